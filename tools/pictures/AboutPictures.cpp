@@ -1,0 +1,88 @@
+#include "AboutPictures.h"
+
+#include "PictureWriter.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QRadialGradient>
+
+namespace {
+const QColor darkRed(0x78, 0x00, 0x00);
+const QColor paper(0xF2, 0xF2, 0xF2);
+
+// Dots 1-2-3 down the left column, 4-5-6 down the right one.
+void drawCell(QPainter& painter, QPointF topLeft, double pitch, double radius, int bits,
+              const QColor& raised, const QColor& flat)
+{
+    for (int dot = 0; dot < 6; ++dot) {
+        const QPointF centre(topLeft.x() + (dot / 3) * pitch, topLeft.y() + (dot % 3) * pitch);
+        const bool isRaised = bits & (1 << dot);
+        painter.setBrush(isRaised ? raised : flat);
+        painter.drawEllipse(centre, isRaised ? radius : radius * 0.45, isRaised ? radius : radius * 0.45);
+    }
+}
+} // namespace
+
+QImage drawAboutBackdrop()
+{
+    QImage image(640, 430, QImage::Format_RGB32);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+
+    QLinearGradient sky(0, 0, 0, 430);
+    sky.setColorAt(0.0, QColor(0xFF, 0xFF, 0xFF));
+    sky.setColorAt(1.0, paper);
+    painter.fillRect(image.rect(), sky);
+
+    // A band on the left with the product's name in Braille, large and soft: "punctavo".
+    QLinearGradient band(0, 0, 120, 0);
+    band.setColorAt(0.0, QColor(0xE9, 0xDE, 0xDE));
+    band.setColorAt(1.0, QColor(0xF7, 0xF2, 0xF2));
+    painter.fillRect(QRect(0, 0, 120, 430), band);
+    painter.setPen(Qt::NoPen);
+    const int word[] = {0x0F, 0x25, 0x1D, 0x09, 0x1E, 0x01, 0x27, 0x15}; // p u n c t a v o
+    for (int i = 0; i < 8; ++i) {
+        drawCell(painter, QPointF(38, 24 + i * 50), 15, 5.5, word[i],
+                 QColor(0xB0, 0x70, 0x70), QColor(0xDD, 0xC8, 0xC8));
+    }
+
+    // A thin rule under the texts' area and one above the web address.
+    painter.setPen(QPen(QColor(0xC8, 0xA0, 0xA0), 1));
+    painter.drawLine(150, 300, 600, 300);
+    painter.drawLine(447, 372, 608, 372);
+
+    // A medicine box in outline, far right and faint, clear of the texts.
+    painter.setPen(QPen(QColor(0xD8, 0xC0, 0xC0), 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(QRectF(520, 40, 90, 60), 6, 6);
+    painter.drawLine(520, 58, 610, 58);
+    painter.setPen(Qt::NoPen);
+    drawCell(painter, QPointF(540, 68), 7, 2.6, 0x0F, QColor(0xC0, 0x90, 0x90), paper);
+    drawCell(painter, QPointF(560, 68), 7, 2.6, 0x25, QColor(0xC0, 0x90, 0x90), paper);
+    painter.end();
+    return image;
+}
+
+QImage drawLogo()
+{
+    QImage image(64, 64, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QRadialGradient glow(QPointF(24, 20), 60);
+    glow.setColorAt(0.0, QColor(0xA8, 0x20, 0x20));
+    glow.setColorAt(1.0, darkRed);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(glow);
+    painter.drawRoundedRect(QRectF(2, 2, 60, 60), 12, 12);
+    // The letter p in Braille (dots 1, 2, 3, 4), white on red.
+    drawCell(painter, QPointF(22, 16), 16, 6, 0x0F, Qt::white, QColor(0xC8, 0x60, 0x60));
+    painter.end();
+    return image;
+}
+
+bool writeAboutPictures(const QString& folder)
+{
+    return writePicture(drawAboutBackdrop(), folder, QStringLiteral("apropos.jpg")) &&
+           writePicture(drawLogo(), folder, QStringLiteral("Icone_64.jpg"));
+}

@@ -1,0 +1,6 @@
+#include "TabPictures.h"
+
+bool writeTabPictures(const QString&)
+{
+    return true;
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+#include <QString>
+
+// The pictures of the tab strip.
+bool writeTabPictures(const QString& folder);
