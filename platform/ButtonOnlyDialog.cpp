@@ -4,14 +4,10 @@
 #include <QKeyEvent>
 #include <QPushButton>
 
-ButtonOnlyDialog::ButtonOnlyDialog(QWidget* parent, Qt::WindowFlags flags)
-    : QDialog(parent, flags)
-{
-}
+ButtonOnlyDialog::ButtonOnlyDialog(QWidget* parent, Qt::WindowFlags flags) : QDialog(parent, flags)
+{}
 
-void ButtonOnlyDialog::reject()
-{
-}
+void ButtonOnlyDialog::reject() {}
 
 void ButtonOnlyDialog::keyPressEvent(QKeyEvent* event)
 {

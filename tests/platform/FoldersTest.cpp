@@ -1,6 +1,6 @@
+#include "platform/Folders.h"
 #include "TestFolders.h"
 #include "platform/FileAccess.h"
-#include "platform/Folders.h"
 
 #include <QCoreApplication>
 #include <QDir>

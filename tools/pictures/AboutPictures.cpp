@@ -18,7 +18,8 @@ void drawCell(QPainter& painter, QPointF topLeft, double pitch, double radius, i
         const QPointF centre(topLeft.x() + (dot / 3) * pitch, topLeft.y() + (dot % 3) * pitch);
         const bool isRaised = bits & (1 << dot);
         painter.setBrush(isRaised ? raised : flat);
-        painter.drawEllipse(centre, isRaised ? radius : radius * 0.45, isRaised ? radius : radius * 0.45);
+        painter.drawEllipse(centre, isRaised ? radius : radius * 0.45,
+                            isRaised ? radius : radius * 0.45);
     }
 }
 } // namespace
@@ -42,8 +43,8 @@ QImage drawAboutBackdrop()
     painter.setPen(Qt::NoPen);
     const int word[] = {0x0F, 0x25, 0x1D, 0x09, 0x1E, 0x01, 0x27, 0x15}; // p u n c t a v o
     for (int i = 0; i < 8; ++i) {
-        drawCell(painter, QPointF(38, 24 + i * 50), 15, 5.5, word[i],
-                 QColor(0xB0, 0x70, 0x70), QColor(0xDD, 0xC8, 0xC8));
+        drawCell(painter, QPointF(38, 24 + i * 50), 15, 5.5, word[i], QColor(0xB0, 0x70, 0x70),
+                 QColor(0xDD, 0xC8, 0xC8));
     }
 
     // A thin rule under the texts' area and one above the web address.

@@ -13,7 +13,8 @@ int main(int argc, char** argv)
     QGuiApplication application(argc, argv);
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Draws the program's pictures."));
-    parser.addOption({QStringLiteral("output"), QStringLiteral("Folder that receives the pictures."),
+    parser.addOption({QStringLiteral("output"),
+                      QStringLiteral("Folder that receives the pictures."),
                       QStringLiteral("folder")});
     parser.process(application);
     const QString folder = parser.value(QStringLiteral("output"));
