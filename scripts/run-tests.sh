@@ -6,8 +6,11 @@ ROOT=$(cd "$(dirname "$0")/.." && pwd)
 
 echo "Checking the code's layout with clang-format"
 cd "$ROOT"
-git ls-files -z --cached --others --exclude-standard -- '*.cpp' '*.h' |
-    xargs -0 -r clang-format --dry-run --Werror
+if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+    git ls-files -z --cached --others --exclude-standard -- '*.cpp' '*.h'
+else
+    find . -path ./build -prune -o -path './build-*' -prune -o \( -name '*.cpp' -o -name '*.h' \) -print0
+fi | xargs -0 -r clang-format --dry-run --Werror
 
 cd "$BUILD_DIR"
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)" --timeout 300
