@@ -1,0 +1,6 @@
+#include "controls/st_bas.h"
+
+st_bas::st_bas(QWidget* parent) : st_centre(parent)
+{
+    centrage_vertical = QStringLiteral("down");
+}

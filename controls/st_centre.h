@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <QWidget>
+
+// A drawn static text: paints Text word-wrapped to the control's width on a plain background,
+// and places the block of lines vertically by centrage_vertical: "center" centred, "down"
+// against the bottom edge, any other value at the top with the control's height following
+// the text. It takes no input.
+//
+// The properties are plain stored values: setting one neither checks it nor repaints, and
+// the owner asks for the repaint (update()). Every paint works from their current values.
+// The control's own settings (size 13, centred) are made at construction; Open is raised once,
+// when the control is first polished, for owners that set their style then.
+class st_centre : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit st_centre(QWidget* parent = nullptr);
+
+    QString centrage_vertical = QStringLiteral("center");
+    QString Text; // a CR starts a new line
+    QString TextFont = QStringLiteral("System");
+    bool Bold = false;
+    bool Italic = false;
+    bool Underline = false;
+    QColor TextColor = QColor(Qt::black);
+    int TextSize = 13; // 72-dpi pixels
+    QColor BackColor = QColor(Qt::white);
+    int marge = 0; // left offset, taken twice off the wrap width
+
+    // The width at which the text wraps: the control's width less both margins, narrowed
+    // for the interface font ("System"), whose bold and regular faces run wider.
+    static int wrapWidth(int controlWidth, int marge, const QString& font, bool bold);
+
+    struct Placement
+    {
+        int firstBaseline; // y of the first line's baseline
+        int height;        // the control's height after the paint
+    };
+    // Where the first baseline goes for a text block textHeight high, by centrage_vertical.
+    static Placement place(const QString& centrage, int controlHeight, int textHeight, int marge,
+                           int ascent);
+
+    // The height of the text wrapped at that width in the control's font.
+    int textHeight(int wrapWidth) const;
+    QFont paintFont() const;
+
+signals:
+    void Open();
+
+protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    bool opened = false;
+};

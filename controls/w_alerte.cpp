@@ -1,0 +1,428 @@
+#include "controls/w_alerte.h"
+
+#include "controls/AlertResponder.h"
+#include "controls/ShellPorts.h"
+#include "controls/st_bas.h"
+#include "controls/st_centre.h"
+#include "platform/MouseCursor.h"
+#include "platform/PixelFont.h"
+#include "platform/RaisingCheckBox.h"
+#include "platform/RaisingTextArea.h"
+#include "platform/SingleInstances.h"
+#include "platform/ressources.h"
+#include "support/bibliotheque_v2.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QPushButton>
+
+AlertResponder* w_alerte::responder = nullptr;
+
+namespace {
+const QString kOk = QStringLiteral("OK");
+const QString kAnnuler = QStringLiteral("Annuler");
+const QString kBoxCaption = QStringLiteral("ne plus afficher");
+const QString kBoxCaptionOutsideTraining =
+    QStringLiteral("ne plus afficher (sauf mode autoformation)");
+
+constexpr QRgb kBackground = 0xF2F2F2;
+constexpr QRgb kMessageColor = 0x780000;
+constexpr QRgb kLinkColor = 0x262626;
+constexpr int kMargin = 16;
+
+// Captions are shown as given: an ampersand is not a mnemonic mark here.
+QString literalCaption(QString caption)
+{
+    return caption.replace(QLatin1Char('&'), QLatin1String("&&"));
+}
+
+QPushButton* answerButton(QWidget* parent, const char* name, int left)
+{
+    auto* button = new QPushButton(parent);
+    button->setObjectName(QLatin1String(name));
+    button->setFont(PixelFont::interface(13, true));
+    button->setGeometry(left, 238, 80, 20);
+    button->setAutoDefault(false);
+    button->hide();
+    return button;
+}
+} // namespace
+
+w_alerte::w_alerte() : w_secondaire(Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
+    setObjectName(QStringLiteral("w_alerte"));
+    setWindowTitle(QStringLiteral("Punctavo Medica"));
+    setFixedSize(471, 276);
+    QPalette background = palette();
+    background.setColor(QPalette::Window, QColor(kBackground));
+    setPalette(background);
+    setAutoFillBackground(true);
+
+    // Made in tab order.
+    bt_un = answerButton(this, "bt_un", 375);
+    bt_deux = answerButton(this, "bt_deux", 285);
+    bt_trois = answerButton(this, "bt_trois", 195);
+    connect(bt_un, &QPushButton::clicked, this, [this] { validation(bt_un); });
+    connect(bt_deux, &QPushButton::clicked, this, [this] { validation(bt_deux); });
+    connect(bt_trois, &QPushButton::clicked, this, [this] { validation(bt_trois); });
+
+    cb_ne_plus = new RaisingCheckBox(kBoxCaption, this);
+    cb_ne_plus->setObjectName(QStringLiteral("cb_ne_plus"));
+    cb_ne_plus->setFont(PixelFont::interface(13));
+    cb_ne_plus->setGeometry(12, 238, 148, 20);
+    cb_ne_plus->hide();
+    connect(cb_ne_plus, &RaisingCheckBox::action, this, &w_alerte::cb_ne_plus_Action);
+
+    lien_un = new QLabel(QStringLiteral("lien"), this);
+    lien_un->setObjectName(QStringLiteral("lien_un"));
+    lien_un->setTextFormat(Qt::PlainText);
+    lien_un->setAlignment(Qt::AlignCenter);
+    lien_un->setFont(PixelFont::make(kg_police, 13, true, false, true));
+    lien_un->setGeometry(145, 297, 38, 20);
+    lien_un->hide();
+    setLinkColor(kLinkColor);
+    lien_un->installEventFilter(this);
+
+    canvas_logo = new QLabel(this);
+    canvas_logo->setObjectName(QStringLiteral("canvas_logo"));
+    canvas_logo->setGeometry(20, 20, 64, 64);
+    if (const PictureRef logo = Icone_64()) {
+        canvas_logo->setPixmap(QPixmap::fromImage(logo->composed()));
+    }
+
+    ch_texte = new RaisingTextArea(this);
+    ch_texte->setObjectName(QStringLiteral("ch_texte"));
+    ch_texte->setGeometry(99, 329, 364, 143);
+    ch_texte->setReadOnly(true);
+    ch_texte->setFont(PixelFont::interface(13));
+    ch_texte->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    ch_texte->setTabChangesFocus(false);
+    QPalette blackOnWhite = ch_texte->palette();
+    blackOnWhite.setColor(QPalette::Base, Qt::white);
+    blackOnWhite.setColor(QPalette::Text, Qt::black);
+    ch_texte->setPalette(blackOnWhite);
+    ch_texte->installEventFilter(this);
+
+    st_message_bas = new st_bas(this);
+    st_message_bas->setObjectName(QStringLiteral("st_message_bas"));
+    st_message_bas->setGeometry(99, 484, 100, 100);
+    st_message_centre = new st_centre(this);
+    st_message_centre->setObjectName(QStringLiteral("st_message_centre"));
+    st_message_centre->setGeometry(99, 0, 372, 226);
+    for (st_centre* canvas : {static_cast<st_centre*>(st_message_bas), st_message_centre}) {
+        canvas->BackColor = QColor(kBackground);
+        canvas->TextColor = QColor(kMessageColor);
+        canvas->Bold = true;
+    }
+
+    largeur_initiale_fenetre = width();
+}
+
+class w_alerte& w_alerte()
+{
+    static QPointer<class w_alerte> instance;
+    return SingleInstances::get(instance);
+}
+
+class w_alerte& w_alerte::availableInstance()
+{
+    class w_alerte& shared = ::w_alerte();
+    if (!shared.isBusy()) {
+        return shared;
+    }
+    static QPointer<class w_alerte> second;
+    return SingleInstances::get(second);
+}
+
+void w_alerte::message(const QString& texte, const QString& clef, int nb_bips)
+{
+    const BusyScope busy(*this);
+    const int call = recordCall(AlertOperation::Message, texte, {kOk}, clef, nb_bips);
+    const bool withBox = !clef.isEmpty();
+    bool ticked = false;
+    if (withBox) {
+        if (ShellPorts::selfTrainingVisible()) {
+            ticked = isSilenced(clef);
+        } else if (isSilenced(clef)) {
+            bibliotheque_v2::bip(nb_bips);
+            return;
+        }
+    }
+    initialise_boutons();
+    if (withBox) {
+        setBox(clef, ticked);
+    }
+    ajoute_controle(bt_un, kOk);
+    if (withBox) {
+        ajoute_controle(cb_ne_plus, kBoxCaptionOutsideTraining);
+    }
+    setMessage(texte);
+    present(call);
+}
+
+bool w_alerte::proposition_ok_annuler(const QString& texte, const QString& clef,
+                                      bool reponse_defaut, int nb_bips)
+{
+    const BusyScope busy(*this);
+    const int call = recordCall(AlertOperation::OkCancel, texte, {kOk, kAnnuler}, clef, nb_bips);
+    const bool withBox = !clef.isEmpty();
+    bool ticked = false;
+    if (withBox) {
+        if (ShellPorts::selfTrainingVisible()) {
+            ticked = isSilenced(clef);
+        } else if (isSilenced(clef)) {
+            bibliotheque_v2::bip(nb_bips);
+            return reponse_defaut;
+        }
+    }
+    initialise_boutons();
+    if (withBox) {
+        setBox(clef, ticked);
+    }
+    ajoute_controle(bt_un, kOk);
+    ajoute_controle(bt_deux, kAnnuler);
+    if (withBox) {
+        ajoute_controle(cb_ne_plus, kBoxCaptionOutsideTraining);
+    }
+    setMessage(texte);
+    present(call);
+    return retour_operateur == 1;
+}
+
+QString w_alerte::proposition_multi_boutons(const QString& texte, const QString& bouton1,
+                                            const QString& bouton2, const QString& bouton3,
+                                            const QString& clef)
+{
+    const BusyScope busy(*this);
+    QStringList captions{bouton1, bouton2};
+    if (!bouton3.isEmpty()) {
+        captions.append(bouton3);
+    }
+    const int call = recordCall(AlertOperation::MultiButtons, texte, captions, clef, 0);
+    if (!clef.isEmpty() && isSilenced(clef)) {
+        return QString();
+    }
+    initialise_boutons();
+    if (!clef.isEmpty()) {
+        setBox(clef, false);
+    }
+    ajoute_controle(bt_un, bouton1);
+    ajoute_controle(bt_deux, bouton2);
+    if (!bouton3.isEmpty()) {
+        ajoute_controle(bt_trois, bouton3);
+    }
+    if (!clef.isEmpty()) {
+        ajoute_controle(cb_ne_plus, kBoxCaption);
+    }
+    setMessage(texte);
+    present(call);
+    switch (retour_operateur) {
+    case 1:
+        return bouton1;
+    case 2:
+        return bouton2;
+    default:
+        return bouton3;
+    }
+}
+
+int w_alerte::recordCall(AlertOperation operation, const QString& texte,
+                         const QStringList& captions, const QString& clef, int nb_bips)
+{
+    if (!responder) {
+        return -1;
+    }
+    AlertCall call;
+    call.operation = operation;
+    call.texte = texte;
+    call.captions = captions;
+    call.clef = clef;
+    call.nb_bips = nb_bips;
+    return responder->record(std::move(call));
+}
+
+void w_alerte::initialise_boutons()
+{
+    setFixedSize(largeur_initiale_fenetre, height());
+    for (QWidget* controle : {static_cast<QWidget*>(bt_un), static_cast<QWidget*>(bt_deux),
+                              static_cast<QWidget*>(bt_trois), static_cast<QWidget*>(lien_un),
+                              static_cast<QWidget*>(cb_ne_plus)}) {
+        controle->hide();
+    }
+    controles.clear();
+    libelles.clear();
+    retour_operateur = 0;
+}
+
+void w_alerte::ajoute_controle(QWidget* controle, const QString& libelle)
+{
+    const QFont font = controle->font();
+    const int textWidth = bibliotheque_v2::string_width(libelle, font.family(), font.pixelSize(),
+                                                        font.bold(), font.italic());
+    const int height = controle->height();
+    int width = textWidth;
+    if (auto* label = qobject_cast<QLabel*>(controle)) {
+        label->setText(libelle);
+    } else if (auto* button = qobject_cast<QPushButton*>(controle)) {
+        width = std::max(80, static_cast<int>(textWidth + height * 3 / 2.0));
+        button->setText(literalCaption(libelle));
+    } else if (auto* box = qobject_cast<QCheckBox*>(controle)) {
+        width = textWidth + height;
+        box->setText(literalCaption(libelle));
+    }
+    controle->resize(width, height);
+
+    const QWidget* previous = controles.isEmpty() ? nullptr : controles.last();
+    controles.append(controle);
+    libelles.append(libelle);
+    const int top = this->height() - height - kMargin;
+
+    int left = 0;
+    if (!previous) {
+        left = largeur_initiale_fenetre - width - kMargin;
+    } else if (controle == cb_ne_plus) {
+        left = kMargin;
+    } else {
+        left = previous->x() - width - kMargin;
+    }
+    controle->move(left, top);
+
+    // The row grows to the left; when it passes the left margin (or, for the box, comes
+    // nearer than the margin to it) the window widens to the right and the row follows.
+    int overlap = 0;
+    if (controle == cb_ne_plus && previous) {
+        overlap = kMargin - (previous->x() - width - kMargin);
+    } else {
+        overlap = kMargin - left;
+    }
+    if (overlap > 0) {
+        widen(overlap);
+        for (QWidget* placed : std::as_const(controles)) {
+            if (placed != cb_ne_plus) {
+                placed->move(placed->x() + overlap, placed->y());
+            }
+        }
+    }
+    controle->show();
+}
+
+void w_alerte::validation(QWidget* controle)
+{
+    retour_operateur = static_cast<int>(controles.indexOf(controle)) + 1;
+    cacher();
+}
+
+void w_alerte::cb_ne_plus_Action()
+{
+    if (clef_consigne_courante.isEmpty()) {
+        return;
+    }
+    if (cb_ne_plus->isChecked()) {
+        if (!isSilenced(clef_consigne_courante)) {
+            clefs_consigne.append(clef_consigne_courante);
+        }
+        return;
+    }
+    for (qsizetype i = 0; i < clefs_consigne.size(); ++i) {
+        if (clefs_consigne.at(i).compare(clef_consigne_courante, Qt::CaseInsensitive) == 0) {
+            clefs_consigne.removeAt(i);
+            return;
+        }
+    }
+}
+
+void w_alerte::setBox(const QString& clef, bool ticked)
+{
+    clef_consigne_courante.clear();
+    cb_ne_plus->setValue(ticked);
+    clef_consigne_courante = clef;
+}
+
+bool w_alerte::isSilenced(const QString& clef) const
+{
+    return clefs_consigne.contains(clef, Qt::CaseInsensitive);
+}
+
+void w_alerte::setMessage(const QString& texte)
+{
+    st_message_centre->Text = texte;
+    st_message_centre->update();
+}
+
+void w_alerte::present(int recordedCall)
+{
+    if (responder) {
+        positionner(1);
+        responder->respond(*this, recordedCall);
+        return;
+    }
+    montrer_modale(1);
+}
+
+void w_alerte::typeEntry(const QString& text)
+{
+    if (!ch_texte->isReadOnly()) {
+        ch_texte->setText(text);
+    }
+}
+
+void w_alerte::widen(int pixels)
+{
+    setFixedSize(width() + pixels, height());
+}
+
+void w_alerte::setLinkColor(QRgb rgb)
+{
+    QPalette colors = lien_un->palette();
+    colors.setColor(QPalette::WindowText, QColor(rgb));
+    lien_un->setPalette(colors);
+}
+
+void w_alerte::returnPressed()
+{
+    if (!bt_un->isHidden()) {
+        bt_un->click();
+    }
+}
+
+bool w_alerte::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == ch_texte && event->type() == QEvent::KeyPress) {
+        // Return answers the dialog from the entry area too; Shift+Return breaks the line.
+        auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+            (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            returnPressed();
+            return true;
+        }
+    }
+    if (watched == lien_un) {
+        switch (event->type()) {
+        case QEvent::Enter:
+            lien_un->setCursor(MouseCursor::cursor(CursorKind::PointingHand));
+            break;
+        case QEvent::Leave:
+            lien_un->setCursor(MouseCursor::cursor(CursorKind::Arrow));
+            setLinkColor(kLinkColor);
+            break;
+        case QEvent::MouseButtonPress:
+            lien_un->setCursor(MouseCursor::cursor(CursorKind::PointingHand));
+            setLinkColor(kMessageColor);
+            return true;
+        case QEvent::MouseButtonRelease: {
+            const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+            if (at.x() >= 0 && at.x() <= lien_un->width() && at.y() >= 0 &&
+                at.y() <= lien_un->height()) {
+                validation(lien_un);
+            }
+            setLinkColor(kLinkColor);
+            lien_un->setCursor(MouseCursor::cursor(CursorKind::Arrow));
+            return true;
+        }
+        default:
+            break;
+        }
+    }
+    return w_secondaire::eventFilter(watched, event);
+}

@@ -1,0 +1,117 @@
+#pragma once
+
+#include "controls/w_secondaire.h"
+
+#include <QColor>
+#include <QList>
+#include <QStringList>
+
+class AlertResponder;
+enum class AlertOperation;
+class QLabel;
+class QPushButton;
+class RaisingCheckBox;
+class RaisingTextArea;
+class st_bas;
+class st_centre;
+class textfield_reel_positif;
+
+// The one dialog through which the program speaks to the user: messages, OK/cancel
+// questions, questions with two or three answers, and a few entry and link variants. A call
+// configures the window, shows it modally centred over the main window and returns once one
+// of its controls has answered; Escape and the window manager's close end nothing.
+//
+// Any message or question may carry a key (clef): the dialog then offers a "ne plus afficher"
+// box, and a ticked box silences that key, compared without regard to letter case, until the
+// program quits (nothing is saved). A silenced message or OK/cancel question is still shown
+// while the self-training window is visible (ShellPorts).
+//
+// Tests answer it through an AlertResponder instead of showing it.
+class w_alerte : public w_secondaire
+{
+    Q_OBJECT
+
+public:
+    w_alerte();
+
+    // texte with "OK". Silenced: nb_bips beeps instead, nothing shown.
+    void message(const QString& texte, const QString& clef, int nb_bips);
+    // texte with "OK" (true, also Return) and "Annuler" (false). Silenced: nb_bips beeps and
+    // reponse_defaut.
+    bool proposition_ok_annuler(const QString& texte, const QString& clef, bool reponse_defaut,
+                                int nb_bips);
+    // texte with buttons bouton1, bouton2 and, when not empty, bouton3, right to left; returns
+    // the caption chosen (bouton1 for Return). Silenced: "" at once, no beep, even during
+    // self-training.
+    QString proposition_multi_boutons(const QString& texte, const QString& bouton1,
+                                      const QString& bouton2, const QString& bouton3,
+                                      const QString& clef);
+
+    // The shared dialog while it is free. While one of its calls is in progress, a second
+    // dialog kept for that purpose, so that a message raised from inside the call (the number
+    // entry's complaint) never reconfigures the dialog in use.
+    static w_alerte& availableInstance();
+    // A call of this dialog is being configured, shown or answered.
+    bool isBusy() const { return busyDepth > 0; }
+
+protected:
+    void returnPressed() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    friend class AlertResponder;
+
+    // Marks the dialog busy for the whole of one call.
+    struct BusyScope
+    {
+        explicit BusyScope(w_alerte& dialog) : dialog(dialog) { ++dialog.busyDepth; }
+        ~BusyScope() { --dialog.busyDepth; }
+        w_alerte& dialog;
+    };
+
+    // Resets the row of answer controls and the window's width for a new showing.
+    void initialise_boutons();
+    // Captions, sizes, places and shows one answer control (or the box) in the answer row,
+    // widening the window when the row does not fit.
+    void ajoute_controle(QWidget* controle, const QString& libelle);
+    // Records the answer and hides the dialog, which ends the showing.
+    void validation(QWidget* controle);
+
+    void cb_ne_plus_Action();
+    // Sets the box without touching the silenced keys, then makes clef the box's key.
+    void setBox(const QString& clef, bool ticked);
+    bool isSilenced(const QString& clef) const;
+    void setMessage(const QString& texte);
+    // Records the call for the test responder, if one is installed; -1 otherwise.
+    int recordCall(AlertOperation operation, const QString& texte, const QStringList& captions,
+                   const QString& clef, int nb_bips);
+    // Shows the dialog modally, or hands the showing to the test responder.
+    void present(int recordedCall);
+    // The responder's typing into the entry field of the showing, if it has one.
+    void typeEntry(const QString& text);
+    void widen(int pixels);
+    void setLinkColor(QRgb rgb);
+
+    QPushButton* bt_un;
+    QPushButton* bt_deux;
+    QPushButton* bt_trois;
+    RaisingCheckBox* cb_ne_plus;
+    QLabel* lien_un;
+    QLabel* canvas_logo;
+    RaisingTextArea* ch_texte;
+    st_bas* st_message_bas;
+    st_centre* st_message_centre;
+
+    QStringList clefs_consigne;
+    QString clef_consigne_courante;
+    int largeur_initiale_fenetre;
+    QList<QWidget*> controles;
+    QStringList libelles; // the captions of controles, as given
+    int retour_operateur = 0;
+    int busyDepth = 0;
+
+    static AlertResponder* responder;
+};
+
+// The single alert dialog, made hidden on first use.
+class w_alerte& w_alerte();

@@ -1,0 +1,142 @@
+#include "controls/st_bas.h"
+#include "controls/st_centre.h"
+
+#include <QImage>
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+TEST(TextCanvas, WrapWidth)
+{
+    struct Case
+    {
+        int width;
+        int marge;
+        const char* font;
+        bool bold;
+        int expected;
+    };
+    const Case cases[] = {
+        {440, 0, "System", true, 422},  // 422.4
+        {440, 0, "System", false, 431}, // 431.2
+        {440, 0, "system", true, 422},  // the name in any case
+        {440, 0, "DejaVu Serif", true, 440}, {300, 10, "DejaVu Serif", false, 280},
+        {300, 10, "System", true, 268},      {300, 10, "System", false, 274},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(st_centre::wrapWidth(c.width, c.marge, QString::fromLatin1(c.font), c.bold),
+                  c.expected)
+            << c.width << " " << c.marge << " " << c.font << " " << c.bold;
+    }
+}
+
+TEST(TextCanvas, VerticalPlacement)
+{
+    struct Case
+    {
+        const char* centrage;
+        int controlHeight;
+        int textHeight;
+        int marge;
+        int baseline;
+        int height;
+    };
+    const int ascent = 12;
+    const Case cases[] = {
+        {"center", 307, 100, 0, 115, 307}, // 12 + 207 / 2 rounded down
+        {"center", 100, 100, 0, 12, 100},  // as tall as the control: from the top
+        {"center", 100, 140, 9, 12, 100},  // taller, and the margin plays no part
+        {"down", 100, 40, 0, 72, 100},
+        {"down", 100, 100, 0, 12, 100}, // the fit test is strict
+        {"down", 100, 95, 5, 12, 100},  // 95 + 5 does not fit: top edge, no margin
+        {"down", 100, 90, 5, 17, 100},
+        {"top", 30, 60, 4, 16, 68}, // any other value: the height follows the text
+        {"", 200, 0, 0, 12, 0},
+    };
+    for (const Case& c : cases) {
+        const st_centre::Placement placement = st_centre::place(
+            QString::fromLatin1(c.centrage), c.controlHeight, c.textHeight, c.marge, ascent);
+        EXPECT_EQ(placement.firstBaseline, c.baseline) << c.centrage << " " << c.textHeight;
+        EXPECT_EQ(placement.height, c.height) << c.centrage << " " << c.textHeight;
+    }
+}
+
+namespace {
+// The rows of the picture that hold a pixel of the colour.
+QList<int> rowsWithColour(const QImage& image, QRgb colour)
+{
+    QList<int> rows;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if ((image.pixel(x, y) & 0xFFFFFF) == colour) {
+                rows.append(y);
+                break;
+            }
+        }
+    }
+    return rows;
+}
+} // namespace
+
+TEST(TextCanvas, PaintsTheBackgroundAndPlacesTheLines)
+{
+    st_bas bottom;
+    EXPECT_EQ(bottom.centrage_vertical, QStringLiteral("down"));
+    bottom.resize(200, 100);
+    bottom.BackColor = QColor(0xF2F2F2);
+    bottom.TextColor = QColor(0x780000);
+    bottom.Bold = true;
+
+    // An empty text paints only the background.
+    QImage image = bottom.grab().toImage();
+    EXPECT_TRUE(rowsWithColour(image, 0xF2F2F2).size() == 100);
+    EXPECT_TRUE(rowsWithColour(image, 0x780000).isEmpty());
+
+    // Two lines (a CR between them) kept against the bottom edge.
+    bottom.Text = QStringLiteral("Haut\rBas");
+    image = bottom.grab().toImage();
+    const QList<int> textRows = rowsWithColour(image, 0x780000);
+    ASSERT_FALSE(textRows.isEmpty());
+    const int textHeight =
+        bottom.textHeight(st_centre::wrapWidth(200, 0, QStringLiteral("System"), true));
+    EXPECT_GE(textRows.first(), 100 - textHeight);
+    EXPECT_GT(textHeight, 2 * 13);
+
+    // The same text centred sits in the middle.
+    st_centre centred;
+    centred.resize(200, 100);
+    centred.TextColor = QColor(0x780000);
+    centred.Text = bottom.Text;
+    const QList<int> centredRows = rowsWithColour(centred.grab().toImage(), 0x780000);
+    ASSERT_FALSE(centredRows.isEmpty());
+    EXPECT_NEAR((centredRows.first() + centredRows.last()) / 2.0, 50, 4);
+}
+
+TEST(TextCanvas, WrapsLongTextAndTopPlacementResizes)
+{
+    st_centre canvas;
+    canvas.resize(120, 10);
+    canvas.centrage_vertical = QStringLiteral("haut");
+    canvas.marge = 4;
+    canvas.Text = QStringLiteral("un texte assez long pour tenir sur plusieurs lignes");
+    const int wrap = st_centre::wrapWidth(120, 4, canvas.TextFont, canvas.Bold);
+    const int oneLine = canvas.textHeight(10000);
+    const int wrapped = canvas.textHeight(wrap);
+    EXPECT_GE(wrapped, 3 * oneLine);
+
+    canvas.grab();
+    EXPECT_EQ(canvas.height(), wrapped + 8);
+}
+
+TEST(TextCanvas, OpenComesOnceAfterTheOwnSettings)
+{
+    st_bas canvas;
+    QSignalSpy opened(&canvas, &st_centre::Open);
+    QObject::connect(&canvas, &st_centre::Open, [&] {
+        EXPECT_EQ(canvas.TextSize, 13);
+        canvas.TextSize = 20;
+    });
+    canvas.ensurePolished();
+    canvas.grab();
+    EXPECT_EQ(opened.count(), 1);
+    EXPECT_EQ(canvas.TextSize, 20);
+}
