@@ -114,6 +114,8 @@ QString str_format(double nombre_reel, int decimales, const QString& arrondi)
             return {};
         }
         return forme_generale(arrondi_entier);
+    } else if (decimales < 0 || decimales > 9) {
+        return {}; // outside what the mask can write
     } else {
         qint32 multiplicateur = 1;
         for (int i = 0; i < decimales; ++i) {
@@ -140,17 +142,21 @@ QString str_format(double nombre_reel, int decimales, const QString& arrondi)
 
 double string_to_double(const QString& texte)
 {
-    const QString source = QString(texte).replace(QLatin1Char(','), QLatin1Char('.'));
+    return leadingNumber(QString(texte).replace(QLatin1Char(','), QLatin1Char('.')));
+}
+
+double leadingNumber(const QString& texte)
+{
     qsizetype i = 0;
-    const qsizetype n = source.size();
+    const qsizetype n = texte.size();
     auto est_chiffre = [&](qsizetype k) {
-        return k < n && source.at(k).isDigit() && source.at(k).unicode() < 128;
+        return k < n && texte.at(k) >= QLatin1Char('0') && texte.at(k) <= QLatin1Char('9');
     };
-    while (i < n && (source.at(i) == QLatin1Char(' ') || source.at(i) == QLatin1Char('\t'))) {
+    while (i < n && (texte.at(i) == QLatin1Char(' ') || texte.at(i) == QLatin1Char('\t'))) {
         ++i;
     }
     const qsizetype debut = i;
-    if (i < n && (source.at(i) == QLatin1Char('+') || source.at(i) == QLatin1Char('-'))) {
+    if (i < n && (texte.at(i) == QLatin1Char('+') || texte.at(i) == QLatin1Char('-'))) {
         ++i;
     }
     bool chiffres = false;
@@ -158,7 +164,7 @@ double string_to_double(const QString& texte)
         ++i;
         chiffres = true;
     }
-    if (i < n && source.at(i) == QLatin1Char('.')) {
+    if (i < n && texte.at(i) == QLatin1Char('.')) {
         ++i;
         while (est_chiffre(i)) {
             ++i;
@@ -169,9 +175,9 @@ double string_to_double(const QString& texte)
         return 0;
     }
     qsizetype fin = i;
-    if (i < n && (source.at(i) == QLatin1Char('e') || source.at(i) == QLatin1Char('E'))) {
+    if (i < n && (texte.at(i) == QLatin1Char('e') || texte.at(i) == QLatin1Char('E'))) {
         qsizetype j = i + 1;
-        if (j < n && (source.at(j) == QLatin1Char('+') || source.at(j) == QLatin1Char('-'))) {
+        if (j < n && (texte.at(j) == QLatin1Char('+') || texte.at(j) == QLatin1Char('-'))) {
             ++j;
         }
         if (est_chiffre(j)) {
@@ -181,9 +187,11 @@ double string_to_double(const QString& texte)
             fin = j;
         }
     }
+    // QString's conversion ignores the user's locale. A magnitude beyond the double's range
+    // gives an infinity and a tiny one 0, both reported as failures: they are kept.
     bool ok = false;
-    const double valeur = source.mid(debut, fin - debut).toDouble(&ok);
-    return ok ? valeur : 0;
+    const double valeur = texte.mid(debut, fin - debut).toDouble(&ok);
+    return ok || std::isinf(valeur) ? valeur : 0;
 }
 
 QString nom_standard()
@@ -194,10 +202,15 @@ QString nom_standard()
 QString www_debug_final()
 {
 #ifdef PUNCTAVO_DEBUG_BUILD
-    return QStringLiteral(PUNCTAVO_WEB_BASE_DEBUG);
+    QString base = QStringLiteral(PUNCTAVO_WEB_BASE_DEBUG);
 #else
-    return QStringLiteral(PUNCTAVO_WEB_BASE);
+    QString base = QStringLiteral(PUNCTAVO_WEB_BASE);
 #endif
+    // Callers append relative paths directly.
+    if (!base.endsWith(QLatin1Char('/'))) {
+        base += QLatin1Char('/');
+    }
+    return base;
 }
 
 void msgdebug(const QString& texte)

@@ -4,6 +4,7 @@
 #include <QString>
 #include <functional>
 
+class FileType;
 class QPainter;
 class QWidget;
 
@@ -35,6 +36,11 @@ QString str_format(double nombre_reel, int decimales, const QString& arrondi);
 // The number at the start of the text, "," or "." as decimal separator; 0 when none.
 double string_to_double(const QString& texte);
 
+// The number at the start of the text, "." as decimal separator: leading blanks, a sign,
+// digits with at most one point and an exponent, up to the first other character; 0 when the
+// text does not begin with a number, an infinity beyond the range of a double.
+double leadingNumber(const QString& texte);
+
 // The product's standard name: punctavo_medica.
 QString nom_standard();
 
@@ -63,5 +69,75 @@ int string_width(const QString& texte, const QString& police, int taille, bool g
 // Draws the 4-pixel dark-red highlight frame around the control, in the coordinates of the
 // control's window, moved up by decalage_vertical.
 void encadre_controle(QPainter& graphique, const QWidget& controle, int decalage_vertical);
+
+// --- File and folder dialogs (GUI) ---
+// Files and folders are absolute paths; "" stands for none. Every dialog is titled with the
+// product's name, opens in a remembered folder and refuses, with a message, an item that
+// cannot be read or written. The usage word ("lecture", "ecriture" or "courant") names the
+// remembered folder a dialog opens in.
+
+// The folder a dialog opens in: the remembered folder of the usage while it exists and can be
+// read ("lecture") or written (the others), else the current folder for "lecture" and
+// "ecriture", else the documents folder.
+QString get_dossier(const QString& usage_dossier);
+
+// Open-file dialog, restricted to the kind when one is given. The chosen file's folder is
+// remembered for reading, even when the file is refused.
+QString get_readfolderitem(QWidget* fenetre, const FileType* type_fichier,
+                           const QString& usage_dossier);
+
+// Save-file dialog for a kind (required). It suggests nom_propose ("sans titre" when empty).
+// When the user types a name without extension, the kind's first extension is added. The
+// chosen file's folder is remembered for writing, even when the place is refused. Writing the
+// file is the caller's work.
+QString get_savefolderitem(QWidget* fenetre, const FileType* type_fichier,
+                           const QString& usage_dossier, const QString& nom_propose);
+
+// Choose-folder dialog; legende, when not empty, captions its action button. Only a folder
+// that passes check_savefolder is remembered and returned.
+QString get_savefolder(QWidget* fenetre, const QString& usage_dossier, const QString& legende);
+
+// True when the path names an existing folder that can be written.
+bool check_savefolder(const QString& dossier);
+
+// The name under which a save dialog's choice is written: the kind's first extension is added
+// when the file name has none (a last "." followed by up to 12 ASCII letters and digits, at
+// least one a letter, counts as an extension).
+QString withKindExtension(const QString& chemin, const FileType& type_fichier);
+
+// Closing pass: the remembered folders are forgotten; the next dialog opens in Documents.
+void forgetRememberedFolders();
+
+// What a file dialog is asked to show.
+struct FileDialogRequest
+{
+    enum class Kind
+    {
+        OpenFile,
+        SaveFile,
+        ChooseFolder,
+    };
+    Kind kind = Kind::OpenFile;
+    QWidget* parent = nullptr;
+    QString folder; // the folder it opens in
+    QString title;  // the window title
+    QString prompt; // the line that tells the user what to do
+    const FileType* filter = nullptr;
+    QString suggestedName; // save dialog
+    QString actionCaption; // folder dialog; "" keeps the platform's caption
+};
+
+// Shows a file dialog and returns the chosen path, "" when the user cancels. Tests replace
+// the real dialogs with a function of their own; an empty function restores them.
+using FileDialogRunner = std::function<QString(const FileDialogRequest&)>;
+void setFileDialogRunnerForTests(FileDialogRunner runner);
+
+// --- Online documentation (GUI) ---
+
+// The address of a documentation page: the site's base address, "utiliser/punctavo/", the
+// page and the language query "?lg=fr", which goes before an anchor ("page.html#part").
+QString documentationAddress(const QString& fichier_html);
+// Opens that address in the browser after the connection test (w_web::furete, 5 seconds).
+void lance_documentation_html(const QString& fichier_html);
 
 } // namespace bibliotheque_v2

@@ -13,11 +13,19 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace bibliotheque_v2 {
 
 void tempo_secondes(double secondes)
 {
-    Clock::sleepMilliseconds(static_cast<qint64>(secondes * 1000));
+    const double millisecondes = secondes * 1000;
+    // Not a number, or beyond a day: out of any use the program makes, and beyond what the
+    // conversion to an integer can hold safely.
+    if (!(millisecondes > 0)) {
+        return;
+    }
+    Clock::sleepMilliseconds(static_cast<qint64>(std::min(millisecondes, 86'400'000.0)));
 }
 
 void bip(int nb_bips)

@@ -34,6 +34,11 @@ TEST(Bibliotheque, BeepsAndPauses)
     EXPECT_EQ(clock.sleptMilliseconds(), 600);
     tempo_secondes(0.2509);
     EXPECT_EQ(clock.sleptMilliseconds(), 850);
+    tempo_secondes(-1);
+    tempo_secondes(std::numeric_limits<double>::quiet_NaN());
+    EXPECT_EQ(clock.sleptMilliseconds(), 850);
+    tempo_secondes(1e300);
+    EXPECT_EQ(clock.sleptMilliseconds(), 850 + 86'400'000);
 }
 
 TEST(Bibliotheque, WholeNumbers)
@@ -104,6 +109,8 @@ TEST(Bibliotheque, NumberToText)
         {3.0, 99, "=", "3"},
         {-0.25, 1, "=", "-,3"},
         {1234567.891, 3, "=", "1234567,891"},
+        {1.5, 10, "=", ""},
+        {1.5, -1, "=", ""},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(str_format(c.value, c.decimales, QString::fromUtf8(c.arrondi)),
@@ -126,6 +133,12 @@ TEST(Bibliotheque, TextToNumber)
     for (const Case& c : cases) {
         EXPECT_DOUBLE_EQ(string_to_double(QString::fromUtf8(c.texte)), c.value) << c.texte;
     }
+    // Beyond the range of a double: an infinity, which callers can clamp.
+    EXPECT_EQ(string_to_double(QStringLiteral("1e400")), std::numeric_limits<double>::infinity());
+    EXPECT_EQ(string_to_double(QStringLiteral("-1e400 mg")),
+              -std::numeric_limits<double>::infinity());
+    EXPECT_EQ(string_to_double(QStringLiteral("1e-400")), 0.0);
+    EXPECT_EQ(leadingNumber(QStringLiteral("2,5")), 2.0);
 }
 
 TEST(Bibliotheque, NamesAndAddresses)

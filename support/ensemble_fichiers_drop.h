@@ -1,0 +1,28 @@
+#pragma once
+
+#include "support/FileType.h"
+
+#include <QString>
+
+// The program's three kinds of file: its state files, its objective files and plain text.
+// The dialogs take them as filters, the settings files give their files the kind's codes, the
+// main window and the text field accept drops of them.
+namespace ensemble_fichiers_drop {
+
+// Start-up pass: creates the three kinds (state, objective, text), before any other use.
+void Initialize();
+// Closing pass: the kinds are gone afterwards, as before Initialize.
+void Release();
+
+// The same kind at every call; none before Initialize.
+const FileType* type_etat();
+const FileType* type_objectif();
+const FileType* type_texte();
+
+// "Punctavo State;Punctavo Goal;Generic Text;": the names of the three kinds.
+QString All();
+
+// The kind whose extension the file name has, or none.
+const FileType* kindOf(const QString& fileName);
+
+} // namespace ensemble_fichiers_drop

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "controls/w_secondaire.h"
+
+#include <QPointer>
+#include <QString>
+#include <QUrl>
+#include <functional>
+#include <optional>
+
+class QLabel;
+class QNetworkAccessManager;
+class QNetworkReply;
+class QProgressBar;
+
+// All of the program's network use: whether the Internet can be reached, downloading a page,
+// and opening a page in the browser. The caller waits, with the wait cursor, until the answer
+// or the deadline it gives; meanwhile the event loop runs for painting and the network but
+// takes no user input. When the caller asks for it, the window itself comes up as a small
+// wait window once the wait has lasted a second.
+//
+// The connection test's answer is kept for 2 seconds, and a download that follows a test
+// shares that test's deadline: asking whether the Internet is there and then downloading
+// costs one test and at most one deadline.
+class w_web : public w_secondaire
+{
+    Q_OBJECT
+
+public:
+    w_web();
+    ~w_web() override;
+
+    // Opens the page in the default browser when the Internet can be reached (wait window
+    // after a second), else tells the user there is no connection.
+    virtual void furete(const QString& url, int delai);
+    // Whether the Internet can be reached, answered within delai seconds. afficher: wait
+    // window after a second; masquer_apres: hide it again at the end (else it stays up for
+    // the download that follows). Asked again within 2 seconds, the last answer is returned
+    // at once.
+    virtual bool web_disponible(bool afficher, bool masquer_apres, int delai);
+    // The page's body, or "" when the Internet cannot be reached (with a message when
+    // afficher is true), the server fails or the deadline passes. The body is read in the
+    // character set the server declares, Windows ANSI when it declares none.
+    virtual QString get(const QString& url, bool afficher, int delai);
+
+    // Test hooks. The connection test is given a function to call with its answer, at once,
+    // later or never. The browser receives the address to open. Empty functions restore the
+    // system's. resetForTests forgets the last connection test.
+    using ConnectionTest = std::function<void(std::function<void(bool connected)> answer)>;
+    using Browser = std::function<void(const QUrl& url)>;
+    void setConnectionTestForTests(ConnectionTest test);
+    void setBrowserForTests(Browser browser);
+    void resetForTests();
+
+private:
+    // Starts the connection test; its answer sets valeur_web_disponible.
+    void startConnectionTest();
+    // Starts downloading valeur_get; the answer replaces it.
+    void startDownload();
+    void dropDownload();
+    // Runs the event loop until done() or the deadline, bringing up or refreshing the wait
+    // window when afficher is true.
+    void attendre(bool afficher, const std::function<bool()>& done);
+    void wakeWaiter();
+
+    QLabel* st_message;
+    QProgressBar* pg_web;
+
+    // 1 connected, -1 not, 0 while the test runs or when it gave no answer in time.
+    int valeur_web_disponible = 0;
+    // When the last connection test started (or its wait window was hidden); none before.
+    std::optional<qint64> ticks_initial;
+    // When the current test and the download after it stop waiting.
+    qint64 ticks_final = 0;
+    // The address being fetched, then the body received.
+    QString valeur_get;
+    bool downloadAnswered = false;
+
+    quint64 connectionTestNumber = 0;
+    ConnectionTest connectionTest;
+    Browser browser;
+    QNetworkAccessManager* reseau;
+    QPointer<QNetworkReply> reponse;
+    const std::function<void()>* waiter = nullptr; // the innermost wait's check
+};
+
+// The single web window, made hidden on first use.
+class w_web& w_web();

@@ -1,0 +1,331 @@
+#include "TestFolders.h"
+#include "controls/AlertResponder.h"
+#include "platform/FileAccess.h"
+#include "support/FileType.h"
+#include "support/bibliotheque_v2.h"
+#include "support/ensemble_fichiers_drop.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using namespace bibliotheque_v2;
+
+namespace {
+const QString ouvertureAnnulee =
+    QString::fromUtf8("Fichier ou répertoire protégé !\r\rOuverture annulée !");
+const QString enregistrementAnnule =
+    QString::fromUtf8("Fichier ou répertoire protégé !\r\rEnregistrement annulé !");
+
+class FileDialogs : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ensemble_fichiers_drop::Initialize();
+        forgetRememberedFolders();
+        setFileDialogRunnerForTests([this](const FileDialogRequest& request) {
+            requests.append(request);
+            return nextChoice;
+        });
+    }
+    void TearDown() override
+    {
+        setFileDialogRunnerForTests({});
+        forgetRememberedFolders();
+    }
+
+    QString folder(const char* name) const
+    {
+        const QString path = QDir(folders.root()).filePath(QLatin1String(name));
+        QDir().mkpath(path);
+        return path;
+    }
+    QString file(const char* folderName, const char* name) const
+    {
+        return folders.write(QLatin1String(folderName) + QLatin1Char('/') + QLatin1String(name),
+                             "x");
+    }
+    // Opens a file of the folder through the open dialog, which remembers the folder.
+    void openIn(const char* folderName)
+    {
+        nextChoice = file(folderName, "f.punctavo");
+        get_readfolderitem(nullptr, nullptr, QStringLiteral("courant"));
+    }
+    void saveIn(const char* folderName)
+    {
+        nextChoice = QDir(folder(folderName)).filePath(QStringLiteral("s.punctavo"));
+        get_savefolderitem(nullptr, ensemble_fichiers_drop::type_etat(), QStringLiteral("courant"),
+                           QString());
+    }
+    QStringList messages() const
+    {
+        QStringList texts;
+        for (const AlertCall& call : alerts.calls()) {
+            texts.append(call.texte);
+        }
+        return texts;
+    }
+
+    TestFolders folders;
+    AlertResponder alerts;
+    QList<FileDialogRequest> requests;
+    QString nextChoice;
+};
+} // namespace
+
+TEST_F(FileDialogs, TheFirstDialogsOpenInDocuments)
+{
+    for (const char* usage : {"courant", "lecture", "ecriture", "COURANT", "autre", ""}) {
+        EXPECT_EQ(get_dossier(QLatin1String(usage)), folders.documents()) << usage;
+    }
+}
+
+TEST_F(FileDialogs, DialogsOpenWhereTheUserWentLast)
+{
+    openIn("A");
+    const QString a = folder("A");
+    EXPECT_EQ(get_dossier(QStringLiteral("courant")), a);
+    EXPECT_EQ(get_dossier(QStringLiteral("lecture")), a);
+    EXPECT_EQ(get_dossier(QStringLiteral("ecriture")), a) << "nothing written yet: the current";
+
+    saveIn("B");
+    const QString b = folder("B");
+    EXPECT_EQ(get_dossier(QStringLiteral("courant")), b);
+    EXPECT_EQ(get_dossier(QStringLiteral("lecture")), a);
+    EXPECT_EQ(get_dossier(QStringLiteral("ecriture")), b);
+    EXPECT_EQ(requests.last().folder, a) << "the save dialog opened in the current folder";
+}
+
+TEST_F(FileDialogs, RememberedFoldersThatCannotServeAreSkipped)
+{
+    struct Case
+    {
+        const char* name;
+        // Makes the read folder A and the written folder B unfit, or not.
+        std::function<void(const QString& a, const QString& b)> spoil;
+        const char* lecture;
+        const char* ecriture;
+        const char* courant;
+    };
+    const Case cases[] = {
+        {"both fine", [](const QString&, const QString&) {}, "A", "B", "B"},
+        {"written folder deleted",
+         [](const QString&, const QString& b) { QDir(b).removeRecursively(); }, "A", "Documents",
+         "Documents"},
+        {"read folder deleted",
+         [](const QString& a, const QString&) { QDir(a).removeRecursively(); }, "B", "B", "B"},
+        {"written folder read-only",
+         [](const QString&, const QString& b) { FileAccess::denyWriteForTests(b); }, "A",
+         "Documents", "Documents"},
+        {"read folder unreadable",
+         [](const QString& a, const QString&) { FileAccess::denyReadForTests(a); }, "B", "B", "B"},
+        {"read folder read-only",
+         [](const QString& a, const QString&) { FileAccess::denyWriteForTests(a); }, "A", "B", "B"},
+    };
+    for (const Case& c : cases) {
+        forgetRememberedFolders();
+        FileAccess::clearTestRules();
+        openIn("A");
+        saveIn("B");
+        const QString a = folder("A");
+        const QString b = folder("B");
+        c.spoil(a, b);
+        auto expected = [&](const char* name) {
+            return QDir(folders.root()).filePath(QLatin1String(name));
+        };
+        EXPECT_EQ(get_dossier(QStringLiteral("lecture")), expected(c.lecture)) << c.name;
+        EXPECT_EQ(get_dossier(QStringLiteral("ecriture")), expected(c.ecriture)) << c.name;
+        EXPECT_EQ(get_dossier(QStringLiteral("courant")), expected(c.courant)) << c.name;
+    }
+}
+
+TEST_F(FileDialogs, TheOpenDialogRefusesWhatCannotBeReadButRemembersItsFolder)
+{
+    nextChoice = file("A", "etat.punctavo");
+    EXPECT_EQ(
+        get_readfolderitem(nullptr, ensemble_fichiers_drop::type_etat(), QStringLiteral("lecture")),
+        nextChoice);
+    ASSERT_EQ(requests.size(), 1);
+    const FileDialogRequest& request = requests.first();
+    EXPECT_EQ(request.kind, FileDialogRequest::Kind::OpenFile);
+    EXPECT_EQ(request.title, QStringLiteral("Punctavo Medica"));
+    EXPECT_EQ(request.prompt, QString::fromUtf8("Sélectionnez le fichier à ouvrir !"));
+    EXPECT_EQ(request.filter, ensemble_fichiers_drop::type_etat());
+    EXPECT_EQ(request.folder, folders.documents());
+
+    nextChoice = file("B", "secret.punctavo");
+    FileAccess::denyReadForTests(nextChoice);
+    EXPECT_EQ(get_readfolderitem(nullptr, nullptr, QStringLiteral("courant")), QString());
+    EXPECT_EQ(get_dossier(QStringLiteral("lecture")), folder("B"));
+
+    nextChoice = QDir(folder("C")).filePath(QStringLiteral("missing.punctavo"));
+    EXPECT_EQ(get_readfolderitem(nullptr, nullptr, QStringLiteral("courant")), QString());
+    EXPECT_EQ(messages(), (QStringList{ouvertureAnnulee, ouvertureAnnulee}));
+
+    // Cancelling remembers nothing.
+    nextChoice.clear();
+    EXPECT_EQ(get_readfolderitem(nullptr, nullptr, QStringLiteral("courant")), QString());
+    EXPECT_EQ(get_dossier(QStringLiteral("courant")), folder("C"));
+    EXPECT_EQ(messages().size(), 2);
+}
+
+TEST_F(FileDialogs, TheSaveDialogSuggestsANameAndAddsTheKindsExtension)
+{
+    const FileType pdf(QStringLiteral("PDF"), QStringLiteral(".PDF;.pdf"), {}, {});
+    const FileType eps(QStringLiteral("EPS"), QStringLiteral(".eps"), {}, {});
+    struct Case
+    {
+        const FileType* kind;
+        const char* proposed;
+        const char* suggested;
+    };
+    const Case cases[] = {
+        {ensemble_fichiers_drop::type_etat(), "????", "????"},
+        {ensemble_fichiers_drop::type_objectif(), "Objectif de ", "Objectif de "},
+        {ensemble_fichiers_drop::type_etat(), "", "sans titre"},
+        {&pdf, "", "sans titre.PDF"},
+        {&eps, "plan", "plan.eps"},
+    };
+    nextChoice.clear();
+    for (const Case& c : cases) {
+        get_savefolderitem(nullptr, c.kind, QStringLiteral("ecriture"),
+                           QString::fromUtf8(c.proposed));
+        ASSERT_FALSE(requests.isEmpty());
+        EXPECT_EQ(requests.last().suggestedName, QString::fromUtf8(c.suggested)) << c.proposed;
+        EXPECT_EQ(requests.last().filter, c.kind);
+        EXPECT_EQ(requests.last().prompt,
+                  QString::fromUtf8(
+                      "Choisissez un nom et un répertoire pour le fichier à enregistrer !"));
+    }
+
+    struct Typed
+    {
+        const char* typed;
+        const char* saved;
+    };
+    const Typed names[] = {
+        {"etat", "etat.punctavo"},           {"Mon état du 2.11", "Mon état du 2.11.punctavo"},
+        {"M. Dupont", "M. Dupont.punctavo"}, {"etat.punctavo", "etat.punctavo"},
+        {"ETAT.PUNCTAVO", "ETAT.PUNCTAVO"},  {"notes.xml", "notes.xml"},
+    };
+    for (const Typed& t : names) {
+        nextChoice = QDir(folders.documents()).filePath(QString::fromUtf8(t.typed));
+        EXPECT_EQ(get_savefolderitem(nullptr, ensemble_fichiers_drop::type_etat(),
+                                     QStringLiteral("courant"), QString()),
+                  QDir(folders.documents()).filePath(QString::fromUtf8(t.saved)))
+            << t.typed;
+    }
+    EXPECT_TRUE(messages().isEmpty());
+}
+
+TEST_F(FileDialogs, TheSaveDialogRefusesAProtectedPlaceButRemembersItsFolder)
+{
+    const QString a = folder("A");
+    FileAccess::denyWriteForTests(a);
+    nextChoice = QDir(a).filePath(QStringLiteral("x.punctavo"));
+    EXPECT_EQ(get_savefolderitem(nullptr, ensemble_fichiers_drop::type_etat(),
+                                 QStringLiteral("courant"), QString()),
+              QString());
+    EXPECT_EQ(messages(), QStringList{enregistrementAnnule});
+    // Remembered, but unfit for writing while it stays protected.
+    EXPECT_EQ(get_dossier(QStringLiteral("ecriture")), folders.documents());
+    FileAccess::clearTestRules();
+    EXPECT_EQ(get_dossier(QStringLiteral("ecriture")), a);
+
+    // An existing file that cannot be written is refused too.
+    nextChoice = file("B", "x.punctavo");
+    FileAccess::denyWriteForTests(nextChoice);
+    EXPECT_EQ(get_savefolderitem(nullptr, ensemble_fichiers_drop::type_etat(),
+                                 QStringLiteral("courant"), QString()),
+              QString());
+    EXPECT_EQ(messages().size(), 2);
+}
+
+TEST_F(FileDialogs, ASaveDialogWithoutKindShowsNothing)
+{
+    QStringList traces;
+    definir_recepteur_trace([&](const QString& t) { traces.append(t); });
+    nextChoice = QDir(folders.documents()).filePath(QStringLiteral("x"));
+    EXPECT_EQ(get_savefolderitem(nullptr, nullptr, QStringLiteral("courant"), QString()),
+              QString());
+    definir_recepteur_trace({});
+    EXPECT_TRUE(requests.isEmpty());
+    ASSERT_EQ(traces.size(), 1);
+    EXPECT_TRUE(
+        traces.first().endsWith(QString::fromUtf8("« bibliotheque : get_savefolderitem »")));
+}
+
+TEST_F(FileDialogs, TheFolderDialogKeepsOnlyAWritableFolder)
+{
+    const QString a = folder("A");
+    nextChoice = a;
+    EXPECT_EQ(get_savefolder(nullptr, QStringLiteral("ecriture"), QStringLiteral("Exporter")), a);
+    EXPECT_EQ(requests.last().kind, FileDialogRequest::Kind::ChooseFolder);
+    EXPECT_EQ(requests.last().actionCaption, QStringLiteral("Exporter"));
+    EXPECT_EQ(
+        requests.last().prompt,
+        QString::fromUtf8("Choisissez un répertoire pour le ou les fichiers à enregistrer !"));
+    EXPECT_EQ(get_dossier(QStringLiteral("ecriture")), a);
+
+    const QString b = folder("B");
+    FileAccess::denyWriteForTests(b);
+    nextChoice = b;
+    EXPECT_EQ(get_savefolder(nullptr, QStringLiteral("ecriture"), QString()), QString());
+    EXPECT_EQ(messages(), QStringList{enregistrementAnnule});
+    EXPECT_EQ(get_dossier(QStringLiteral("courant")), a) << "a refused folder is not remembered";
+    EXPECT_EQ(get_dossier(QStringLiteral("ecriture")), a);
+}
+
+TEST_F(FileDialogs, OnlyAnExistingWritableFolderPassesTheCheck)
+{
+    const QString a = folder("A");
+    const QString denied = folder("denied");
+    FileAccess::denyWriteForTests(denied);
+    struct Case
+    {
+        QString path;
+        bool ok;
+    };
+    const Case cases[] = {
+        {a, true},
+        {QString(), false},
+        {file("A", "f.txt"), false},
+        {QDir(a).filePath(QStringLiteral("missing")), false},
+        {denied, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(check_savefolder(c.path), c.ok) << c.path.toStdString();
+    }
+}
+
+TEST_F(FileDialogs, TheRealSaveDialogShowsThePromptAndGivesTheTypedName)
+{
+    setFileDialogRunnerForTests({});
+    QString prompt;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Punctavo Medica"));
+        EXPECT_EQ(dialog->directory().absolutePath(), folders.documents());
+        for (const QLabel* label : dialog->findChildren<QLabel*>()) {
+            if (label->text().startsWith(QStringLiteral("Choisissez"))) {
+                prompt = label->text();
+            }
+        }
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        EXPECT_EQ(name->text(), QStringLiteral("????"));
+        name->setText(QStringLiteral("essai"));
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    EXPECT_EQ(get_savefolderitem(nullptr, ensemble_fichiers_drop::type_etat(),
+                                 QStringLiteral("courant"), QStringLiteral("????")),
+              QDir(folders.documents()).filePath(QStringLiteral("essai.punctavo")));
+    EXPECT_EQ(prompt, QString::fromUtf8(
+                          "Choisissez un nom et un répertoire pour le fichier à enregistrer !"));
+}

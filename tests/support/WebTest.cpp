@@ -1,0 +1,357 @@
+#include "TestClock.h"
+#include "controls/AlertResponder.h"
+#include "platform/MouseCursor.h"
+#include "support/bibliotheque_v2.h"
+#include "support/w_web.h"
+
+#include <QPointer>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <map>
+
+namespace {
+const QString pasConnecte = QString::fromUtf8("Vous n'êtes pas connecté à Internet !");
+
+// A web server of the test's own on 127.0.0.1 that gives every request the same answer,
+// at once, after a delay in real time, or never.
+class TestHttpServer
+{
+public:
+    TestHttpServer()
+    {
+        server.listen(QHostAddress::LocalHost, 0);
+        QObject::connect(&server, &QTcpServer::newConnection, [this] {
+            while (QTcpSocket* socket = server.nextPendingConnection()) {
+                QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+                QObject::connect(socket, &QTcpSocket::readyRead, socket,
+                                 [this, socket] { serve(socket); });
+            }
+        });
+    }
+
+    QString url(const char* path) const
+    {
+        return QStringLiteral("http://127.0.0.1:%1/").arg(server.serverPort()) +
+               QLatin1String(path);
+    }
+
+    int status = 200;
+    QByteArray contentType = "text/plain";
+    QByteArray body;
+    int delayMilliseconds = 0;
+    bool never = false;
+    QList<QByteArray> requestLines;
+
+private:
+    void serve(QTcpSocket* socket)
+    {
+        QByteArray& pending = buffers[socket];
+        pending += socket->readAll();
+        if (!pending.contains("\r\n\r\n")) {
+            return;
+        }
+        requestLines.append(pending.left(pending.indexOf("\r\n")));
+        pending.clear();
+        if (never) {
+            return;
+        }
+        const QByteArray answer = "HTTP/1.1 " + QByteArray::number(status) +
+                                  " Status\r\nContent-Type: " + contentType +
+                                  "\r\nContent-Length: " + QByteArray::number(body.size()) +
+                                  "\r\nConnection: close\r\n\r\n" + body;
+        QTimer::singleShot(delayMilliseconds, socket, [socket, answer] {
+            socket->write(answer);
+            socket->disconnectFromHost();
+        });
+    }
+
+    QTcpServer server;
+    std::map<QTcpSocket*, QByteArray> buffers;
+};
+
+// The program's clock, moved on by the test: every 2 ms of real time it jumps ahead, so that
+// deadlines of seconds pass in milliseconds. Actions run once the clock reaches their tick.
+class RunningClock
+{
+public:
+    explicit RunningClock(qint64 ticksPerTurn)
+    {
+        QObject::connect(&turn, &QTimer::timeout, [this, ticksPerTurn] {
+            clock.advanceTicks(ticksPerTurn);
+            for (auto it = actions.begin(); it != actions.end();) {
+                if (clock.ticks() >= it->first) {
+                    auto action = std::move(it->second);
+                    it = actions.erase(it);
+                    action();
+                } else {
+                    ++it;
+                }
+            }
+        });
+        turn.start(2);
+    }
+
+    // Runs the action once the clock has moved on by that many ticks from now.
+    void after(qint64 ticks, std::function<void()> action)
+    {
+        actions.emplace(clock.ticks() + ticks, std::move(action));
+    }
+
+    TestClock clock;
+
+private:
+    QTimer turn;
+    std::multimap<qint64, std::function<void()>> actions;
+};
+
+class Web : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        web().resetForTests();
+        web().setConnectionTestForTests([this](std::function<void(bool)> answer) {
+            ++probes;
+            cursorDuringProbe = MouseCursor::application();
+            if (connected) {
+                answer(*connected);
+            } else {
+                pendingAnswer = std::move(answer);
+            }
+        });
+        web().setBrowserForTests([this](const QUrl& url) { opened.append(url.toString()); });
+    }
+    void TearDown() override
+    {
+        web().resetForTests();
+        web().setConnectionTestForTests({});
+        web().setBrowserForTests({});
+        MouseCursor::setApplication(CursorKind::Standard);
+    }
+
+    static class w_web& web() { return w_web(); }
+
+    // The connection test's answer, given at once; none: kept in pendingAnswer.
+    std::optional<bool> connected = true;
+    std::function<void(bool)> pendingAnswer;
+    int probes = 0;
+    CursorKind cursorDuringProbe = CursorKind::Standard;
+    QStringList opened;
+    TestHttpServer server;
+    AlertResponder alerts;
+};
+} // namespace
+
+TEST_F(Web, APageIsReadInTheCharacterSetItsServerDeclares)
+{
+    TestClock clock;
+    struct Case
+    {
+        int status;
+        QByteArray contentType;
+        QByteArray body;
+        QString text;
+    };
+    const Case cases[] = {
+        {200, "text/plain", "version = 2.12", QStringLiteral("version = 2.12")},
+        {200, "text/plain", "\x80 \xE9t\xE9 \x85 \x9C", QStringLiteral("€ été … œ")},
+        {200, "text/plain; charset=ISO-8859-1", "\xE9", QStringLiteral("é")},
+        {200, "text/plain; charset=\"UTF-8\"", "\xC3\xA9t\xC3\xA9", QStringLiteral("été")},
+        {200, "text/html;charset=utf-8", "<p>\xE2\x82\xAC</p>", QStringLiteral("<p>€</p>")},
+        {404, "text/html", "<h1>Not Found</h1>", QString()},
+        {500, "text/plain", "version = 9", QString()},
+        {200, "text/plain", "", QString()},
+    };
+    for (const Case& c : cases) {
+        server.status = c.status;
+        server.contentType = c.contentType;
+        server.body = c.body;
+        EXPECT_EQ(web().get(server.url("serveur/version.html?cp=punctavo_medica&plateforme=mac"),
+                            false, 5),
+                  c.text)
+            << c.body.toStdString();
+    }
+    EXPECT_EQ(server.requestLines.size(), std::size(cases));
+    EXPECT_EQ(server.requestLines.first(),
+              "GET /serveur/version.html?cp=punctavo_medica&plateforme=mac HTTP/1.1");
+    // Every call came within 2 seconds of the first: one connection test.
+    EXPECT_EQ(probes, 1);
+    EXPECT_EQ(cursorDuringProbe, CursorKind::Wait);
+    EXPECT_EQ(MouseCursor::application(), CursorKind::Standard);
+    EXPECT_TRUE(alerts.calls().isEmpty());
+}
+
+TEST_F(Web, AServerTooSlowOrSilentGivesNothingAndNoMessage)
+{
+    RunningClock running(10);
+    struct Case
+    {
+        const char* name;
+        int delayMilliseconds;
+        bool never;
+        bool afficher;
+    };
+    const Case cases[] = {
+        {"never answers", 0, true, false},
+        {"never answers, wait window", 0, true, true},
+        {"answers after the deadline", 3000, false, false},
+    };
+    server.body = "version = 2.12";
+    for (const Case& c : cases) {
+        web().resetForTests();
+        server.never = c.never;
+        server.delayMilliseconds = c.delayMilliseconds;
+        EXPECT_EQ(web().get(server.url("serveur/version.html"), c.afficher, 2), QString())
+            << c.name;
+        EXPECT_FALSE(web().isVisible()) << c.name;
+    }
+    EXPECT_EQ(server.requestLines.size(), std::size(cases));
+    EXPECT_TRUE(alerts.calls().isEmpty());
+    EXPECT_EQ(MouseCursor::application(), CursorKind::Standard);
+}
+
+TEST_F(Web, WithoutConnectionNothingIsFetchedAndTheUserIsToldOnlyWhenAsked)
+{
+    TestClock clock;
+    server.body = "version = 2.12";
+    ASSERT_EQ(web().get(server.url("v"), false, 5), QStringLiteral("version = 2.12"));
+
+    connected = false;
+    clock.advanceTicks(121);
+    EXPECT_EQ(web().get(server.url("v"), false, 5), QString()) << "nothing of an earlier call";
+    EXPECT_TRUE(alerts.calls().isEmpty());
+
+    clock.advanceTicks(121);
+    MouseCursor::setApplication(CursorKind::PointingHand);
+    EXPECT_EQ(web().get(server.url("v"), true, 5), QString());
+    ASSERT_EQ(alerts.calls().size(), 1);
+    EXPECT_EQ(alerts.calls().first().texte, pasConnecte);
+    EXPECT_EQ(alerts.calls().first().clef, QString());
+    EXPECT_EQ(alerts.calls().first().nb_bips, 0);
+    EXPECT_EQ(MouseCursor::application(), CursorKind::PointingHand);
+    EXPECT_EQ(server.requestLines.size(), 1);
+    EXPECT_EQ(probes, 3);
+}
+
+TEST_F(Web, TheConnectionAnswerIsReusedForTwoSeconds)
+{
+    TestClock clock;
+    EXPECT_TRUE(web().web_disponible(false, false, 5));
+    connected = false;
+    clock.advanceTicks(120);
+    EXPECT_TRUE(web().web_disponible(true, true, 5)) << "the answer of 2 seconds ago";
+    EXPECT_EQ(probes, 1);
+    clock.advanceTicks(1);
+    EXPECT_FALSE(web().web_disponible(false, false, 5));
+    EXPECT_EQ(probes, 2);
+}
+
+TEST_F(Web, AConnectionTestWithoutAnswerInTimeCountsAsOffline)
+{
+    RunningClock running(10);
+    connected.reset();
+    EXPECT_FALSE(web().web_disponible(false, false, 1));
+    ASSERT_TRUE(pendingAnswer);
+
+    // The late answer stays, and serves the calls of the next 2 seconds.
+    pendingAnswer(true);
+    EXPECT_TRUE(web().web_disponible(false, false, 1));
+    EXPECT_EQ(probes, 1);
+
+    // Once a newer test has started, an older one's answer no longer counts.
+    auto oldAnswer = pendingAnswer;
+    running.clock.advanceTicks(200);
+    connected = false;
+    EXPECT_FALSE(web().web_disponible(false, false, 1));
+    oldAnswer(true);
+    EXPECT_FALSE(web().web_disponible(false, false, 1));
+    EXPECT_EQ(probes, 2);
+}
+
+TEST_F(Web, TheWaitWindowComesUpAfterASecondWhenAsked)
+{
+    struct Case
+    {
+        qint64 answerAfter; // ticks
+        bool afficher;
+        bool masquer_apres;
+        bool shownBeforeTheAnswer;
+        bool visibleAfter;
+    };
+    const Case cases[] = {
+        {30, true, true, false, false},  {90, true, true, true, false},
+        {90, true, false, true, true},   {90, false, false, false, false},
+        {30, true, false, false, false},
+    };
+    for (const Case& c : cases) {
+        web().resetForTests();
+        RunningClock running(5);
+        connected.reset();
+        bool shown = false;
+        running.after(c.answerAfter, [&] {
+            shown = web().isVisible();
+            pendingAnswer(true);
+        });
+        EXPECT_TRUE(web().web_disponible(c.afficher, c.masquer_apres, 5));
+        EXPECT_EQ(shown, c.shownBeforeTheAnswer) << c.answerAfter << c.afficher;
+        EXPECT_EQ(web().isVisible(), c.visibleAfter) << c.answerAfter << c.afficher;
+
+        // A download that follows hides the window at its end.
+        server.body = "x";
+        EXPECT_EQ(web().get(server.url("x"), c.afficher, 5), QStringLiteral("x"));
+        EXPECT_FALSE(web().isVisible());
+    }
+}
+
+TEST_F(Web, ADownloadAfterATestWhoseDeadlineHasPassedReturnsAtOnce)
+{
+    TestClock clock;
+    EXPECT_TRUE(web().web_disponible(false, false, 1));
+    clock.advanceTicks(61);
+    server.body = "x";
+    EXPECT_EQ(web().get(server.url("x"), true, 5), QString());
+    EXPECT_TRUE(server.requestLines.isEmpty());
+    EXPECT_EQ(probes, 1);
+    EXPECT_TRUE(alerts.calls().isEmpty());
+}
+
+TEST_F(Web, PagesOpenInTheBrowserOnlyWhenConnected)
+{
+    TestClock clock;
+    web().furete(QStringLiteral("https://example.org/a?b=c#d"), 5);
+    EXPECT_EQ(opened, QStringList{QStringLiteral("https://example.org/a?b=c#d")});
+    EXPECT_TRUE(alerts.calls().isEmpty());
+
+    clock.advanceTicks(200);
+    connected = false;
+    web().furete(QStringLiteral("https://example.org/"), 5);
+    EXPECT_EQ(opened.size(), 1);
+    ASSERT_EQ(alerts.calls().size(), 1);
+    EXPECT_EQ(alerts.calls().first().texte, pasConnecte);
+}
+
+TEST_F(Web, DocumentationPagesGetTheLanguageBeforeTheAnchor)
+{
+    const QString base = bibliotheque_v2::www_debug_final() + QStringLiteral("utiliser/punctavo/");
+    struct Case
+    {
+        const char* page;
+        const char* address;
+    };
+    const Case cases[] = {
+        {"index.html", "index.html?lg=fr"},
+        {"prescriptions.html#ebu", "prescriptions.html?lg=fr#ebu"},
+        {"a.html#b#c", "a.html?lg=fr#b#c"},
+        {"", "?lg=fr"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(bibliotheque_v2::documentationAddress(QLatin1String(c.page)),
+                  base + QLatin1String(c.address));
+    }
+
+    TestClock clock;
+    bibliotheque_v2::lance_documentation_html(QStringLiteral("historique.html"));
+    EXPECT_EQ(opened, QStringList{base + QStringLiteral("historique.html?lg=fr")});
+}
