@@ -43,12 +43,18 @@ int AlertResponder::record(AlertCall call)
     return static_cast<int>(recorded.size()) - 1;
 }
 
-void AlertResponder::respond(class w_alerte& dialog, int recordedCall)
+void AlertResponder::recordShowing(const class w_alerte& dialog, int recordedCall)
 {
     const bool withBox = dialog.controles.contains(dialog.cb_ne_plus);
     recorded[recordedCall].shown = true;
     recorded[recordedCall].boxShown = withBox;
     recorded[recordedCall].boxTicked = withBox && dialog.cb_ne_plus->isChecked();
+}
+
+void AlertResponder::respond(class w_alerte& dialog, int recordedCall)
+{
+    recordShowing(dialog, recordedCall);
+    const bool withBox = recorded[recordedCall].boxShown;
 
     const AlertAnswer scripted = script.isEmpty() ? AlertAnswer{} : script.takeFirst();
     if (scripted.box && withBox) {

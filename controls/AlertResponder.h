@@ -48,7 +48,8 @@ struct AlertAnswer
 };
 
 // For tests: while a responder lives, the alert dialog (every instance of it) is never shown.
-// Each showing is placed as usual and then answered from the script, in order; once the
+// Each showing is placed as usual and then answered from the script, in order (the modeless
+// wait notice is only recorded); once the
 // script is spent, a showing answers as Return would (the first button); an answer that
 // names no control of the showing ends it without an answer. Every call of the
 // dialog is recorded, also those that a silenced key ends without showing. Responders nest:
@@ -74,6 +75,8 @@ private:
     friend class w_alerte;
 
     int record(AlertCall call);
+    void recordShowing(const class w_alerte& dialog, int recordedCall);
+    // Answers the showing in progress from the script.
     void respond(class w_alerte& dialog, int recordedCall);
 
     QList<AlertCall> recorded;

@@ -4,6 +4,7 @@
 #include "controls/ShellPorts.h"
 #include "controls/st_bas.h"
 #include "controls/st_centre.h"
+#include "controls/textfield_reel_positif.h"
 #include "platform/MouseCursor.h"
 #include "platform/PixelFont.h"
 #include "platform/RaisingCheckBox.h"
@@ -115,6 +116,15 @@ w_alerte::w_alerte() : w_secondaire(Qt::CustomizeWindowHint | Qt::WindowTitleHin
         canvas->TextColor = QColor(kMessageColor);
         canvas->Bold = true;
     }
+
+    ch_nombre = new textfield_reel_positif(this);
+    ch_nombre->setObjectName(QStringLiteral("ch_nombre"));
+    ch_nombre->setGeometry(217, 297, 116, 22);
+    ch_nombre->setFont(PixelFont::interface(13));
+    ch_nombre->setPalette(blackOnWhite);
+    ch_nombre->nb_maxi_chiffres_entiers = 24;
+    ch_nombre->nb_maxi_chiffes_decimaux = 0;
+    ch_nombre->setReadOnly(true);
 
     largeur_initiale_fenetre = width();
 }
@@ -242,6 +252,153 @@ int w_alerte::recordCall(AlertOperation operation, const QString& texte,
     return responder->record(std::move(call));
 }
 
+QString w_alerte::proposition_bouton_lien(const QString& texte, const QString& bouton,
+                                          const QString& lien, const QString& clef)
+{
+    const BusyScope busy(*this);
+    const int call = recordCall(AlertOperation::ButtonLink, texte, {bouton, lien}, clef, 0);
+    if (!clef.isEmpty() && isSilenced(clef)) {
+        return QString();
+    }
+    initialise_boutons();
+    if (!clef.isEmpty()) {
+        setBox(clef, false);
+    }
+    ajoute_controle(bt_un, bouton);
+    ajoute_controle(lien_un, lien);
+    if (!clef.isEmpty()) {
+        ajoute_controle(cb_ne_plus, kBoxCaption);
+    }
+    setMessage(texte);
+    present(call);
+    return answeredCaption();
+}
+
+QString w_alerte::proposition_2_boutons_lien(const QString& texte, const QString& bouton1,
+                                             const QString& bouton2, const QString& lien)
+{
+    const BusyScope busy(*this);
+    const int call =
+        recordCall(AlertOperation::TwoButtonsLink, texte, {bouton1, bouton2, lien}, QString(), 0);
+    initialise_boutons();
+    ajoute_controle(bt_un, bouton1);
+    ajoute_controle(bt_deux, bouton2);
+    ajoute_controle(lien_un, lien);
+    setMessage(texte);
+    present(call);
+    return answeredCaption();
+}
+
+bool w_alerte::saisie_texte(const QString& texte, QString& chaine)
+{
+    const BusyScope busy(*this);
+    const int call = recordCall(AlertOperation::TextEntry, texte, {kOk, kAnnuler}, QString(), 0);
+    initialise_boutons();
+    ajoute_controle(bt_un, kOk);
+    ajoute_controle(bt_deux, kAnnuler);
+
+    const int areaTop = ch_texte->y();
+    const int lines = static_cast<int>(texte.split(bibliotheque_v2::eol(1)).size());
+    const QRect lowerBefore = raiseLowerMessage(13 * (lines + 1));
+    const QRect lower = st_message_bas->geometry();
+    const QRect centre = st_message_centre->geometry();
+    ch_texte->setGeometry(lower.left(), static_cast<int>(lower.top() + lower.height() + 6.5),
+                          centre.width() - 10,
+                          static_cast<int>(centre.height() - lower.height() - 6.5));
+    st_message_bas->Text = texte;
+    st_message_bas->update();
+    ch_texte->setText(chaine);
+    ch_texte->setReadOnly(false);
+    ch_texte->setFocus();
+
+    present(call);
+    if (retour_operateur == 1) {
+        chaine = ch_texte->text();
+    }
+
+    restoreMessages(lowerBefore);
+    ch_texte->move(ch_texte->x(), areaTop);
+    ch_texte->setReadOnly(true);
+    return retour_operateur == 1;
+}
+
+bool w_alerte::saisie_nombre(const QString& texte, double& nombre, QString& chaine)
+{
+    const BusyScope busy(*this);
+    const int call = recordCall(AlertOperation::NumberEntry, texte, {kOk, kAnnuler}, QString(), 0);
+    initialise_boutons();
+    ajoute_controle(bt_un, kOk);
+    ajoute_controle(bt_deux, kAnnuler);
+
+    const int fieldTop = ch_nombre->y();
+    const QRect lowerBefore = raiseLowerMessage(st_message_centre->height() / 2);
+    const QRect lower = st_message_bas->geometry();
+    ch_nombre->move(static_cast<int>(lower.left() + (lower.width() - ch_nombre->width()) / 2.0),
+                    static_cast<int>(lower.top() + lower.height() + 6.5));
+    st_message_bas->Text = texte;
+    st_message_bas->update();
+
+    // Emptied first, so that a starting text the field refuses leaves it empty rather than
+    // holding the previous entry's text.
+    ch_nombre->setText(QString());
+    if (!chaine.isEmpty()) {
+        ch_nombre->setText(chaine);
+    } else if (nombre != 0) {
+        ch_nombre->setText(bibliotheque_v2::str_format(nombre, 99, QStringLiteral("=")));
+    }
+    ch_nombre->setReadOnly(false);
+    ch_nombre->setCursorPosition(static_cast<int>(ch_nombre->text().size()));
+    ch_nombre->setFocus();
+
+    present(call);
+    if (retour_operateur == 1) {
+        chaine = ch_nombre->text();
+        nombre = bibliotheque_v2::string_to_double(chaine);
+    }
+
+    restoreMessages(lowerBefore);
+    ch_nombre->move(ch_nombre->x(), fieldTop);
+    ch_nombre->setReadOnly(true);
+    return retour_operateur == 1;
+}
+
+void w_alerte::attente(const QString& texte)
+{
+    const BusyScope busy(*this);
+    const int call = recordCall(AlertOperation::Wait, texte, {}, QString(), 0);
+    initialise_boutons();
+    setMessage(texte);
+    if (responder) {
+        positionner(1);
+        responder->recordShowing(*this, call);
+        return;
+    }
+    montrer_amodale(1);
+}
+
+QRect w_alerte::raiseLowerMessage(int height)
+{
+    const QRect before = st_message_bas->geometry();
+    const QRect centre = st_message_centre->geometry();
+    st_message_bas->setGeometry(centre.left(), centre.top(), centre.width(), height);
+    st_message_centre->move(centre.left(), before.top());
+    return before;
+}
+
+void w_alerte::restoreMessages(const QRect& lowerBefore)
+{
+    st_message_centre->move(st_message_centre->x(), st_message_bas->y());
+    st_message_bas->setGeometry(st_message_bas->x(), lowerBefore.top(), st_message_bas->width(),
+                                lowerBefore.height());
+}
+
+QString w_alerte::answeredCaption() const
+{
+    return retour_operateur >= 1 && retour_operateur <= libelles.size()
+               ? libelles.at(retour_operateur - 1)
+               : QString();
+}
+
 void w_alerte::initialise_boutons()
 {
     setFixedSize(largeur_initiale_fenetre, height());
@@ -364,6 +521,8 @@ void w_alerte::typeEntry(const QString& text)
 {
     if (!ch_texte->isReadOnly()) {
         ch_texte->setText(text);
+    } else if (!ch_nombre->isReadOnly()) {
+        ch_nombre->setText(text);
     }
 }
 

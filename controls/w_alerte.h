@@ -47,6 +47,24 @@ public:
                                       const QString& bouton2, const QString& bouton3,
                                       const QString& clef);
 
+    // texte with one button and a link; returns bouton or lien (bouton for Return), "" when
+    // the showing ended otherwise. A silenced key returns "" at once.
+    QString proposition_bouton_lien(const QString& texte, const QString& bouton,
+                                    const QString& lien, const QString& clef);
+    // texte with two buttons and a link; returns the caption chosen (bouton1 for Return).
+    QString proposition_2_boutons_lien(const QString& texte, const QString& bouton1,
+                                       const QString& bouton2, const QString& lien);
+    // texte above an editable text area holding chaine, with "OK" and "Annuler". True for
+    // "OK" (or Return), chaine then holding the edited text; false leaves chaine unchanged.
+    bool saisie_texte(const QString& texte, QString& chaine);
+    // texte above a whole-number field starting with chaine, else with nombre when it is not
+    // 0, with "OK" and "Annuler". True for "OK" (or Return), chaine and nombre then holding
+    // the field's text and value; false leaves both unchanged.
+    bool saisie_nombre(const QString& texte, double& nombre, QString& chaine);
+    // texte alone, without any button, shown modeless; returns at once. The notice stays up
+    // until the dialog is hidden or used again.
+    void attente(const QString& texte);
+
     // The shared dialog while it is free. While one of its calls is in progress, a second
     // dialog kept for that purpose, so that a message raised from inside the call (the number
     // entry's complaint) never reconfigures the dialog in use.
@@ -82,6 +100,12 @@ private:
     void setBox(const QString& clef, bool ticked);
     bool isSilenced(const QString& clef) const;
     void setMessage(const QString& texte);
+    // Moves the lower canvas into the message's place, height high, and the message canvas
+    // out of sight; gives back the lower canvas's former top and height.
+    QRect raiseLowerMessage(int height);
+    void restoreMessages(const QRect& lowerBefore);
+    // retour_operateur as the caption of the control that answered, "" for none.
+    QString answeredCaption() const;
     // Records the call for the test responder, if one is installed; -1 otherwise.
     int recordCall(AlertOperation operation, const QString& texte, const QStringList& captions,
                    const QString& clef, int nb_bips);
@@ -90,6 +114,7 @@ private:
     // The responder's typing into the entry field of the showing, if it has one.
     void typeEntry(const QString& text);
     void widen(int pixels);
+
     void setLinkColor(QRgb rgb);
 
     QPushButton* bt_un;
@@ -101,6 +126,7 @@ private:
     RaisingTextArea* ch_texte;
     st_bas* st_message_bas;
     st_centre* st_message_centre;
+    textfield_reel_positif* ch_nombre;
 
     QStringList clefs_consigne;
     QString clef_consigne_courante;
