@@ -12,6 +12,10 @@ std::unique_ptr<FileType> ptype_texte;
 
 void Initialize()
 {
+    // Kinds handed out earlier stay valid: a second call changes nothing.
+    if (ptype_etat) {
+        return;
+    }
     ptype_etat =
         std::make_unique<FileType>(QStringLiteral("Punctavo State"), QStringLiteral(".punctavo"),
                                    QStringLiteral("pnct"), QStringLiteral("pnct"));

@@ -10,6 +10,7 @@
 namespace ensemble_fichiers_drop {
 
 // Start-up pass: creates the three kinds (state, objective, text), before any other use.
+// Once they exist, a second call keeps them.
 void Initialize();
 // Closing pass: the kinds are gone afterwards, as before Initialize.
 void Release();

@@ -35,7 +35,9 @@ TEST(FileKinds, TheThreeKindsExistFromStartUpToTheClosingPass)
         EXPECT_EQ(c.kind->MacType(), QLatin1String(c.macType));
         EXPECT_EQ(c.kind->MacCreator(), QLatin1String(c.macCreator));
     }
-    EXPECT_EQ(type_etat(), type_etat());
+    const FileType* etat = type_etat();
+    Initialize();
+    EXPECT_EQ(type_etat(), etat) << "a kind handed out stays the same object";
     EXPECT_EQ(All(), QStringLiteral("Punctavo State;Punctavo Goal;Generic Text;"));
 
     Release();

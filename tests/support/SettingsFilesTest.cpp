@@ -337,6 +337,29 @@ TEST_F(SettingsFiles, AFileThatCannotBeOpenedGivesNoValues)
     EXPECT_EQ(dictionaryCount(), 0);
 }
 
+TEST_F(SettingsFiles, AFileHoldsEveryValueAsItWasInTheDictionary)
+{
+    const QList<QPair<QString, QString>> values{
+        {QStringLiteral("markup"), QStringLiteral("<b> & </b>")},
+        {QStringLiteral("line_ends"), QStringLiteral("cr\rlf\ncrlf\r\n")},
+        {QStringLiteral("empty_area"), QStringLiteral("\u007F")},
+        {QStringLiteral("nbsp"), QStringLiteral("500\u00A0mg")},
+        {QStringLiteral("astral"), QStringLiteral("\U0001F48A")},
+        {QStringLiteral("blanks"), QStringLiteral(" \t ")},
+    };
+    for (const auto& value : values) {
+        dictionnaire_parametres()->setValue(value.first, value.second);
+    }
+    const QString path = QDir(folders.documents()).filePath(QStringLiteral("valeurs.punctavo"));
+    ASSERT_TRUE(exporte_xml(path));
+    dictionnaire_parametres()->clear();
+    ASSERT_EQ(importe_xml(path), values.size());
+    for (const auto& value : values) {
+        EXPECT_EQ(dictionnaire_parametres()->value(value.first), value.second)
+            << value.first.toStdString();
+    }
+}
+
 TEST_F(SettingsFiles, AKeyWrittenTwiceKeepsItsLastValueAndCountsOnce)
 {
     const QString path = writeFile(QDir(folders.documents()).filePath(QStringLiteral("x")),

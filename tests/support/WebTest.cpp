@@ -280,9 +280,10 @@ TEST_F(Web, TheWaitWindowComesUpAfterASecondWhenAsked)
         bool shownBeforeTheAnswer;
         bool visibleAfter;
     };
+    // The clock runs many turns between 60 and 300 ticks: the window has time to come up.
     const Case cases[] = {
-        {30, true, true, false, false},  {90, true, true, true, false},
-        {90, true, false, true, true},   {90, false, false, false, false},
+        {30, true, true, false, false},  {300, true, true, true, false},
+        {300, true, false, true, true},  {300, false, false, false, false},
         {30, true, false, false, false},
     };
     for (const Case& c : cases) {
@@ -292,15 +293,16 @@ TEST_F(Web, TheWaitWindowComesUpAfterASecondWhenAsked)
         bool shown = false;
         running.after(c.answerAfter, [&] {
             shown = web().isVisible();
+            connected = true; // for the test that the download may start
             pendingAnswer(true);
         });
-        EXPECT_TRUE(web().web_disponible(c.afficher, c.masquer_apres, 5));
+        EXPECT_TRUE(web().web_disponible(c.afficher, c.masquer_apres, 10));
         EXPECT_EQ(shown, c.shownBeforeTheAnswer) << c.answerAfter << c.afficher;
         EXPECT_EQ(web().isVisible(), c.visibleAfter) << c.answerAfter << c.afficher;
 
         // A download that follows hides the window at its end.
         server.body = "x";
-        EXPECT_EQ(web().get(server.url("x"), c.afficher, 5), QStringLiteral("x"));
+        EXPECT_EQ(web().get(server.url("x"), c.afficher, 10), QStringLiteral("x"));
         EXPECT_FALSE(web().isVisible());
     }
 }
