@@ -172,62 +172,85 @@ private:
         qsizetype text_end = 0; // after the last character before the word end
     };
 
+    struct Extent
+    {
+        qsizetype end = 0;   // after the last character written
+        bool closed = false; // the last character is a word end
+    };
+
+    // What the writing of one word keeps track of.
+    struct WordState
+    {
+        Jeu jeu = Jeu::K_JEU_BASE;
+        Indice indice = Indice::INDICE_BASE;
+        // Where the letter sign goes if a letter that reads as a digit follows the number: the
+        // first character written after the digits; -1 while the digits go on.
+        qsizetype letter_sign_at = -1;
+    };
+
     // The word starting at `start`; returns where the next word starts.
     qsizetype emitWord(qsizetype start)
     {
         const Scan scan = scanWord(start);
         m_capitals.wordScanned();
 
-        Jeu jeu = Jeu::K_JEU_BASE;
+        WordState word;
         if (scan.classe == ClasseMot::INDEFINI_NUMERIQUE &&
             reads_as_numeric(t_entree().mid(start, scan.text_end - start).join(QString()))) {
             m_cells.append(literal(m_notation.number_sign));
-            jeu = Jeu::K_JEU_NUMERIQUE;
+            word.jeu = Jeu::K_JEU_NUMERIQUE;
         }
 
-        // A number may carry the word past the end of its scan (3-McDo): the characters
-        // beyond count for its capital signs like the rest of the word.
-        const Extent written = writtenExtent(start, jeu);
-        const qsizetype end = written.end;
-        for (qsizetype k = scan.end; k < end; ++k) {
-            m_capitals.scan(m_unicode.at(k), m_unicode.at(k - 1), written.closed && k == end - 1);
-        }
-
-        Indice indice = Indice::INDICE_BASE;
-        // Where the letter sign goes if a letter that reads as a digit follows the number: the
-        // first character written after the digits; -1 while the digits go on.
-        qsizetype letter_sign_at = -1;
-        for (qsizetype k = start; k < end; ++k) {
+        const Extent written = writtenExtent(start, word.jeu);
+        scanBeyond(scan.end, written);
+        for (qsizetype k = start; k < written.end; ++k) {
             const qint32 code = m_unicode.at(k);
-            if (is_in(m_notation.numeric, code) || is_in(m_notation.subscripts, code)) {
-                if (jeu == Jeu::K_JEU_BASE) {
-                    m_cells.append(literal(m_notation.number_sign));
-                    jeu = Jeu::K_JEU_NUMERIQUE;
-                }
-                letter_sign_at = -1;
-                if (is_in(m_notation.subscripts, code) && indice != Indice::INDICE_INFERIEUR) {
-                    m_cells.append(literal(detail::k_subscript_sign));
-                    indice = Indice::INDICE_INFERIEUR;
-                }
-            } else if (is_in(m_notation.superscripts, code)) {
-                if (indice != Indice::INDICE_SUPERIEUR) {
-                    m_cells.append(literal(detail::k_exponent_sign));
-                    indice = Indice::INDICE_SUPERIEUR;
-                }
-            } else if (is_in(m_notation.digit_letters, code)) {
-                if (jeu == Jeu::K_JEU_NUMERIQUE) {
-                    m_cells.insert(letter_sign_at < 0 ? m_cells.size() : letter_sign_at,
-                                   literal(detail::k_letter_sign));
-                    letter_sign_at = -1;
-                    jeu = Jeu::K_JEU_BASE;
-                }
-            } else if (jeu == Jeu::K_JEU_NUMERIQUE && letter_sign_at < 0) {
-                letter_sign_at = m_cells.size();
-            }
+            writeSignsBefore(code, word);
             m_capitals.beforeCharacter(code);
             detail::append_cells(m_cells, m_sortie.at(k));
         }
-        return end;
+        return written.end;
+    }
+
+    // The number, subscript, exponent and letter signs that go before a character.
+    void writeSignsBefore(qint32 code, WordState& word)
+    {
+        const bool subscript = is_in(m_notation.subscripts, code);
+        if (subscript || is_in(m_notation.numeric, code)) {
+            if (word.jeu == Jeu::K_JEU_BASE) {
+                m_cells.append(literal(m_notation.number_sign));
+                word.jeu = Jeu::K_JEU_NUMERIQUE;
+            }
+            word.letter_sign_at = -1;
+            if (subscript && word.indice != Indice::INDICE_INFERIEUR) {
+                m_cells.append(literal(detail::k_subscript_sign));
+                word.indice = Indice::INDICE_INFERIEUR;
+            }
+        } else if (is_in(m_notation.superscripts, code)) {
+            if (word.indice != Indice::INDICE_SUPERIEUR) {
+                m_cells.append(literal(detail::k_exponent_sign));
+                word.indice = Indice::INDICE_SUPERIEUR;
+            }
+        } else if (is_in(m_notation.digit_letters, code)) {
+            if (word.jeu == Jeu::K_JEU_NUMERIQUE) {
+                m_cells.insert(word.letter_sign_at < 0 ? m_cells.size() : word.letter_sign_at,
+                               literal(detail::k_letter_sign));
+                word.letter_sign_at = -1;
+                word.jeu = Jeu::K_JEU_BASE;
+            }
+        } else if (word.jeu == Jeu::K_JEU_NUMERIQUE && word.letter_sign_at < 0) {
+            word.letter_sign_at = m_cells.size();
+        }
+    }
+
+    // A number may carry the word past the end of its scan (3-McDo): the characters beyond
+    // count for its capital signs like the rest of the word.
+    void scanBeyond(qsizetype scan_end, const Extent& written)
+    {
+        for (qsizetype k = scan_end; k < written.end; ++k) {
+            m_capitals.scan(m_unicode.at(k), m_unicode.at(k - 1),
+                            written.closed && k == written.end - 1);
+        }
     }
 
     // Classifies the word and gathers its capital flags, up to and including its first word
@@ -252,12 +275,6 @@ private:
         scan.text_end = m_unicode.size();
         return scan;
     }
-
-    struct Extent
-    {
-        qsizetype end = 0;   // after the last character written
-        bool closed = false; // the last character is a word end
-    };
 
     // Where the written word ends, starting in the given set: after its first word end, or at
     // the end of the text.

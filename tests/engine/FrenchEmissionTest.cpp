@@ -91,6 +91,8 @@ TEST(FrenchEmission, AntoineDigits)
                            {"12 k2", {k_literary}, "6 16 126 0 13 6 126"},
                            {"½l", {}, "6 16 34 126 123"},
                            {"0,5", {}, "6 3456 2 156"},
+                           // The colon shares the cell of ÷ and still takes no letter sign.
+                           {"5:", {}, "6 156 25"},
                        });
 }
 
@@ -141,4 +143,11 @@ TEST(FrenchEmission, WordShownIsTheWordAsCleanedUp)
     EXPECT_TRUE(
         questions.asked().at(0).text.startsWith(QString::fromUtf16(u"Le mot «\u00A0(x2\u00A0»")));
     EXPECT_EQ(tableau_matrices(), cells("236 1346 6 126"));
+}
+
+TEST(FrenchEmission, WithoutAPortEveryQuestionGoesUnanswered)
+{
+    definir_questionneur(nullptr);
+    ASSERT_EQ(creer_braille(text("k2 1 234"), 9), 0);
+    EXPECT_EQ(tableau_matrices(), cells("13 3456 12 0 3456 1 0 3456 12 14 145"));
 }
