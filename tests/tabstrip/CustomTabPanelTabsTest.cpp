@@ -1,6 +1,7 @@
 #include "tabstrip/CustomTabPanelTabs.h"
 #include "TabStripFixtures.h"
 #include "TestClock.h"
+#include "support/bibliotheque_v2.h"
 #include "tabstrip/CustomTab.h"
 #include "tabstrip/CustomTabGlobals.h"
 #include "tabstrip/TabPictures.h"
@@ -119,6 +120,22 @@ TEST_F(StripTest, TabsShrinkToShareAShortStripAndGrowBackWhenOneGoes)
     strip.removeTab(2);
     EXPECT_EQ(widths(strip), QList<int>({150, 150}));
     EXPECT_EQ(positions(strip), QList<int>({0, 140}));
+}
+
+TEST_F(StripTest, RenamingATabMovesTheTabsAfterIt)
+{
+    StripWindow window(636);
+    CustomTabPanelTabs& strip = window.strip();
+    appendEmptyTabs(strip, 3);
+    const int longer = bibliotheque_v2::string_width(QStringLiteral("Version"),
+                                                     QStringLiteral("System"), 13, true, false);
+    strip.setCaption(0, QStringLiteral("Version"));
+    EXPECT_EQ(strip.caption(0), QStringLiteral("Version"));
+    EXPECT_EQ(widths(strip), QList<int>({150 + longer, 150, 150}));
+    EXPECT_EQ(positions(strip), QList<int>({0, 140 + longer, 280 + longer}));
+
+    strip.setCaption(0, QString());
+    EXPECT_EQ(positions(strip), QList<int>({0, 140, 280}));
 }
 
 TEST_F(StripTest, ATabThatDoesNotFitStaysHiddenUntilTheStripGrows)
@@ -439,6 +456,22 @@ TEST_F(StripTest, ACloseBoxPressReleasedOffTheBoxNeitherRemovesNorSelects)
     EXPECT_EQ(strip.tabCount(), 3);
     EXPECT_EQ(strip.value(), 2);
     EXPECT_FALSE(log.entries.join(' ').contains(QStringLiteral("Tab")));
+}
+
+TEST_F(StripTest, NothingStaysLitOnceThePointerLeavesTheStrip)
+{
+    StripWindow window(636);
+    CustomTabPanelTabs& strip = window.strip();
+    appendEmptyTabs(strip, 2, true);
+    const CustomTab& tab = *strip.tabAt(0);
+    moveTo(strip, closeBoxCentre(strip, 0), false);
+    EXPECT_TRUE(tab.closeButton()->isHovered());
+
+    StripLog log(strip);
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(&strip, &leave);
+    EXPECT_FALSE(tab.closeButton()->isHovered());
+    EXPECT_EQ(log.entries, QStringList({"paint"}));
 }
 
 TEST_F(StripTest, TheMoreTabsButtonAsksForTheMenuAtTheStripsRightEnd)
