@@ -263,21 +263,36 @@ TEST(AlertVariants, NumberEntry)
     EXPECT_EQ(chaine, QStringLiteral("12"));
     EXPECT_EQ(nombre, 12);
 
-    // A text that is not a number: the complaint comes from the second dialog, and the entry
-    // goes on in the first with its text back.
-    AlertAnswer typed;
-    typed.entry = QStringLiteral("1 3");
-    responder.answer(typed);
-    EXPECT_TRUE(dialog.saisie_nombre(QStringLiteral("Combien ?"), nombre, chaine));
-    ASSERT_EQ(responder.calls().size(), 3);
-    EXPECT_EQ(responder.calls().at(2).operation, AlertOperation::Message);
-    EXPECT_EQ(responder.calls().at(1).answer, QStringLiteral("OK"));
-    EXPECT_EQ(chaine, QStringLiteral("12"));
-
     EXPECT_TRUE(field->isReadOnly());
     EXPECT_EQ(field->y(), 297);
     EXPECT_EQ(centre->geometry(), QRect(99, 0, 372, 226));
     EXPECT_EQ(lower->y(), 484);
+}
+
+TEST(AlertVariants, ComplaintOfTheNumberEntryLeavesTheSharedDialogAlone)
+{
+    TestShellPorts shell;
+    AlertResponder responder;
+    class w_alerte& shared = w_alerte();
+    EXPECT_EQ(&w_alerte::availableInstance(), &shared);
+
+    // A text that is not a number, typed in the shared dialog's own entry: the complaint comes
+    // from the second dialog, and the entry goes on with its text back and its answer row.
+    AlertAnswer typed;
+    typed.entry = QStringLiteral("1 3");
+    responder.answer(typed);
+    QString chaine = QStringLiteral("12");
+    double nombre = 0;
+    EXPECT_TRUE(shared.saisie_nombre(QStringLiteral("Combien ?"), nombre, chaine));
+    ASSERT_EQ(responder.calls().size(), 2);
+    EXPECT_EQ(responder.calls().at(1).operation, AlertOperation::Message);
+    EXPECT_EQ(responder.calls().at(0).answer, QStringLiteral("OK"));
+    EXPECT_EQ(chaine, QStringLiteral("12"));
+    EXPECT_EQ(nombre, 12);
+    EXPECT_FALSE(control<QPushButton>(shared, "bt_deux")->isHidden());
+    EXPECT_NE(control<st_centre>(shared, "st_message_centre")->Text, responder.calls().at(1).texte);
+    EXPECT_FALSE(shared.isBusy());
+    EXPECT_EQ(&w_alerte::availableInstance(), &shared);
 }
 
 TEST(AlertVariants, WaitNoticeStaysUpWithoutButtons)
