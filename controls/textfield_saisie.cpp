@@ -2,6 +2,7 @@
 
 #include "platform/FileAccess.h"
 #include "support/bibliotheque_v2.h"
+#include "support/ensemble_fichiers_drop.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -29,11 +30,11 @@ QString clipboardText()
     return QGuiApplication::clipboard()->text();
 }
 
-// The plain-text kind of file, known by its extension.
+// A local regular file of the program's plain-text kind.
 bool isTextFile(const QString& path)
 {
-    const QFileInfo info(path);
-    return info.isFile() && info.suffix().compare(QLatin1String("txt"), Qt::CaseInsensitive) == 0;
+    const FileType* texte = ensemble_fichiers_drop::type_texte();
+    return texte && QFileInfo(path).isFile() && ensemble_fichiers_drop::kindOf(path) == texte;
 }
 } // namespace
 

@@ -1,5 +1,4 @@
-#include "platform/SingleInstances.h"
-#include "platform/ressources.h"
+#include "shell/ModulePasses.h"
 #include "shell/w_main.h"
 
 #include <QApplication>
@@ -10,11 +9,9 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Punctavo Medica"));
     QApplication::setApplicationVersion(QStringLiteral("2.11"));
 
+    runSetUpPass();
     w_main().show();
     const int status = QApplication::exec();
-
-    // Closing pass: everything the run kept is released while the application still exists.
-    liberer_polices();
-    SingleInstances::releaseAll();
+    runClosingPass();
     return status;
 }

@@ -1,10 +1,14 @@
+#include "platform/Beeper.h"
+#include "platform/SingleInstances.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <cstring>
 
 // Every test program runs headless: the offscreen platform unless the caller chose another.
 // Listing the tests needs no application object, so discovery works without any display.
+// The speaker stays silent, and the shared windows are deleted while the application object
+// still exists, as the program's closing pass does.
 int main(int argc, char** argv)
 {
     testing::InitGoogleTest(&argc, argv);
@@ -15,5 +19,8 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication app(argc, argv);
-    return RUN_ALL_TESTS();
+    Beeper::setSilentForTests(true);
+    const int status = RUN_ALL_TESTS();
+    SingleInstances::releaseAll();
+    return status;
 }

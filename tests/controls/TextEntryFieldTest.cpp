@@ -1,5 +1,6 @@
 #include "TestFolders.h"
 #include "controls/textfield_saisie.h"
+#include "support/ensemble_fichiers_drop.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -236,6 +237,7 @@ TEST(TextEntryField, ContextualClickKeepsTheSelectionForTheMenu)
 
 TEST(TextEntryField, Drops)
 {
+    ensemble_fichiers_drop::Initialize();
     TestFolders folders;
     const QString lines = folders.write(QStringLiteral("lignes.txt"), "un\ndeux\r\ntrois\r");
     const QString upper = folders.write(QStringLiteral("MAJ.TXT"), "maj");
