@@ -43,6 +43,9 @@ TEST(CapitalSigns, WordsAndRuns)
         // 3-ABc mixes a small letter and a digit: a sign before each capital.
         {"3-ABc", "3456 14 56 36 46 1 46 12 14"},
         {"ŒUF", "46 135 15 136 124"},
+        // A capital Œ spelled as O and E inside a run leaves the run's recorded places right.
+        {"BOÎTE DE ŒUFS FRAIS",
+         "25 46 12 135 146 2345 15 0 145 15 0 135 15 136 124 234 0 46 124 1235 1 24 234"},
     };
     for (const Example& example : examples) {
         EXPECT_EQ(transcribe(example.text, 9), cells(example.cells)) << example.text;

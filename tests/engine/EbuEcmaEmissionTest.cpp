@@ -54,6 +54,9 @@ TEST(EbuEcmaEmission, NumberAndLetterSigns)
         {"1.5", {3}, {k_point}, "3456 1 256 15"},
         {"2,5%", {5}, {}, "3456 12 2 15 3456 356 245"},
         {"É5", {0}, {}, "4 15 3456 15"},
+        // A ligature is spelled as letters before the signs are set: the f of ﬁ, whose cell
+        // reads as 6 after a number, takes the letter sign.
+        {"5ﬁ", {0, 1}, {}, "3456 15 56 124 24"},
     };
     for (const Example& example : examples) {
         for (const int prescription : example.prescriptions) {
