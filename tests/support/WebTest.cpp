@@ -93,6 +93,9 @@ public:
         turn.start(2);
     }
 
+    // From now on the clock moves only when the test moves it.
+    void stop() { turn.stop(); }
+
     // Runs the action once the clock has moved on by that many ticks from now.
     void after(qint64 ticks, std::function<void()> action)
     {
@@ -254,6 +257,8 @@ TEST_F(Web, AConnectionTestWithoutAnswerInTimeCountsAsOffline)
     connected.reset();
     EXPECT_FALSE(web().web_disponible(false, false, 1));
     ASSERT_TRUE(pendingAnswer);
+    // However slow the machine, the next calls come within the 2 seconds of reuse.
+    running.stop();
 
     // The late answer stays, and serves the calls of the next 2 seconds.
     pendingAnswer(true);
