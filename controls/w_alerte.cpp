@@ -149,26 +149,11 @@ void w_alerte::message(const QString& texte, const QString& clef, int nb_bips)
 {
     const BusyScope busy(*this);
     const int call = recordCall(AlertOperation::Message, texte, {kOk}, clef, nb_bips);
-    const bool withBox = !clef.isEmpty();
-    bool ticked = false;
-    if (withBox) {
-        if (ShellPorts::selfTrainingVisible()) {
-            ticked = isSilenced(clef);
-        } else if (isSilenced(clef)) {
-            bibliotheque_v2::bip(nb_bips);
-            return;
-        }
+    const std::optional<bool> ticked = boxStateOrSilenced(clef, nb_bips);
+    if (!ticked) {
+        return;
     }
-    initialise_boutons();
-    if (withBox) {
-        setBox(clef, ticked);
-    }
-    ajoute_controle(bt_un, kOk);
-    if (withBox) {
-        ajoute_controle(cb_ne_plus, kBoxCaptionOutsideTraining);
-    }
-    setMessage(texte);
-    present(call);
+    showWith(call, texte, {{bt_un, kOk}}, clef, *ticked, kBoxCaptionOutsideTraining);
 }
 
 bool w_alerte::proposition_ok_annuler(const QString& texte, const QString& clef,
@@ -176,27 +161,12 @@ bool w_alerte::proposition_ok_annuler(const QString& texte, const QString& clef,
 {
     const BusyScope busy(*this);
     const int call = recordCall(AlertOperation::OkCancel, texte, {kOk, kAnnuler}, clef, nb_bips);
-    const bool withBox = !clef.isEmpty();
-    bool ticked = false;
-    if (withBox) {
-        if (ShellPorts::selfTrainingVisible()) {
-            ticked = isSilenced(clef);
-        } else if (isSilenced(clef)) {
-            bibliotheque_v2::bip(nb_bips);
-            return reponse_defaut;
-        }
+    const std::optional<bool> ticked = boxStateOrSilenced(clef, nb_bips);
+    if (!ticked) {
+        return reponse_defaut;
     }
-    initialise_boutons();
-    if (withBox) {
-        setBox(clef, ticked);
-    }
-    ajoute_controle(bt_un, kOk);
-    ajoute_controle(bt_deux, kAnnuler);
-    if (withBox) {
-        ajoute_controle(cb_ne_plus, kBoxCaptionOutsideTraining);
-    }
-    setMessage(texte);
-    present(call);
+    showWith(call, texte, {{bt_un, kOk}, {bt_deux, kAnnuler}}, clef, *ticked,
+             kBoxCaptionOutsideTraining);
     return retour_operateur == 1;
 }
 
@@ -206,27 +176,16 @@ QString w_alerte::proposition_multi_boutons(const QString& texte, const QString&
 {
     const BusyScope busy(*this);
     QStringList captions{bouton1, bouton2};
+    QList<Answer> answers{{bt_un, bouton1}, {bt_deux, bouton2}};
     if (!bouton3.isEmpty()) {
         captions.append(bouton3);
+        answers.append({bt_trois, bouton3});
     }
     const int call = recordCall(AlertOperation::MultiButtons, texte, captions, clef, 0);
     if (!clef.isEmpty() && isSilenced(clef)) {
         return QString();
     }
-    initialise_boutons();
-    if (!clef.isEmpty()) {
-        setBox(clef, false);
-    }
-    ajoute_controle(bt_un, bouton1);
-    ajoute_controle(bt_deux, bouton2);
-    if (!bouton3.isEmpty()) {
-        ajoute_controle(bt_trois, bouton3);
-    }
-    if (!clef.isEmpty()) {
-        ajoute_controle(cb_ne_plus, kBoxCaption);
-    }
-    setMessage(texte);
-    present(call);
+    showWith(call, texte, answers, clef, false, kBoxCaption);
     switch (retour_operateur) {
     case 1:
         return bouton1;
@@ -235,6 +194,38 @@ QString w_alerte::proposition_multi_boutons(const QString& texte, const QString&
     default:
         return bouton3;
     }
+}
+
+std::optional<bool> w_alerte::boxStateOrSilenced(const QString& clef, int nb_bips)
+{
+    if (clef.isEmpty()) {
+        return false;
+    }
+    if (ShellPorts::selfTrainingVisible()) {
+        return isSilenced(clef);
+    }
+    if (isSilenced(clef)) {
+        bibliotheque_v2::bip(nb_bips);
+        return std::nullopt;
+    }
+    return false;
+}
+
+void w_alerte::showWith(int recordedCall, const QString& texte, const QList<Answer>& answers,
+                        const QString& clef, bool boxTicked, const QString& boxCaption)
+{
+    initialise_boutons();
+    if (!clef.isEmpty()) {
+        setBox(clef, boxTicked);
+    }
+    for (const Answer& answer : answers) {
+        ajoute_controle(answer.first, answer.second);
+    }
+    if (!clef.isEmpty()) {
+        ajoute_controle(cb_ne_plus, boxCaption);
+    }
+    setMessage(texte);
+    present(recordedCall);
 }
 
 int w_alerte::recordCall(AlertOperation operation, const QString& texte,
@@ -260,17 +251,7 @@ QString w_alerte::proposition_bouton_lien(const QString& texte, const QString& b
     if (!clef.isEmpty() && isSilenced(clef)) {
         return QString();
     }
-    initialise_boutons();
-    if (!clef.isEmpty()) {
-        setBox(clef, false);
-    }
-    ajoute_controle(bt_un, bouton);
-    ajoute_controle(lien_un, lien);
-    if (!clef.isEmpty()) {
-        ajoute_controle(cb_ne_plus, kBoxCaption);
-    }
-    setMessage(texte);
-    present(call);
+    showWith(call, texte, {{bt_un, bouton}, {lien_un, lien}}, clef, false, kBoxCaption);
     return answeredCaption();
 }
 
@@ -280,12 +261,8 @@ QString w_alerte::proposition_2_boutons_lien(const QString& texte, const QString
     const BusyScope busy(*this);
     const int call =
         recordCall(AlertOperation::TwoButtonsLink, texte, {bouton1, bouton2, lien}, QString(), 0);
-    initialise_boutons();
-    ajoute_controle(bt_un, bouton1);
-    ajoute_controle(bt_deux, bouton2);
-    ajoute_controle(lien_un, lien);
-    setMessage(texte);
-    present(call);
+    showWith(call, texte, {{bt_un, bouton1}, {bt_deux, bouton2}, {lien_un, lien}}, QString(), false,
+             kBoxCaption);
     return answeredCaption();
 }
 

@@ -4,7 +4,9 @@
 
 #include <QColor>
 #include <QList>
+#include <QPair>
 #include <QStringList>
+#include <optional>
 
 class AlertResponder;
 enum class AlertOperation;
@@ -106,6 +108,15 @@ private:
     void restoreMessages(const QRect& lowerBefore);
     // retour_operateur as the caption of the control that answered, "" for none.
     QString answeredCaption() const;
+    using Answer = QPair<QWidget*, QString>;
+    // For a keyed message or OK/cancel question: the state its "ne plus afficher" box shows
+    // with, or none when the key is silenced, after giving the beeps in its place. While the
+    // self-training window is shown a silenced key is shown anyway, its box ticked.
+    std::optional<bool> boxStateOrSilenced(const QString& clef, int nb_bips);
+    // Sets the answer row (the answers right to left, then the box when there is a key) and
+    // the message, and shows the dialog until one of them answers.
+    void showWith(int recordedCall, const QString& texte, const QList<Answer>& answers,
+                  const QString& clef, bool boxTicked, const QString& boxCaption);
     // Records the call for the test responder, if one is installed; -1 otherwise.
     int recordCall(AlertOperation operation, const QString& texte, const QStringList& captions,
                    const QString& clef, int nb_bips);
