@@ -710,11 +710,39 @@ void CustomTabPanelTabs::mouseExit()
     }
 }
 
+QPoint CustomTabPanelTabs::menuPoint() const
+{
+    return mapToGlobal(QPoint(width(), scrollRightIcn ? scrollRightIcn->y() : 0));
+}
+
 void CustomTabPanelTabs::doCustomTabVelmora()
 {
-    // The strip's right end, level with the top of the button, on the screen.
-    const QPoint point = mapToGlobal(QPoint(width(), scrollRightIcn ? scrollRightIcn->y() : 0));
+    const QPoint point = menuPoint();
     emit MenuCustomTabVelmora(point.x(), point.y());
+}
+
+std::unique_ptr<QMenu> CustomTabPanelTabs::missingTabsMenu() const
+{
+    auto menu = std::make_unique<QMenu>();
+    const int front = value();
+    for (int index = std::max(hiddenIndex, 0); index < tabCount(); ++index) {
+        QAction* item = menu->addAction(caption(index));
+        item->setData(index);
+        item->setCheckable(true);
+        item->setChecked(index == front);
+    }
+    return menu;
+}
+
+void CustomTabPanelTabs::doContextualMissingTabs()
+{
+    const std::unique_ptr<QMenu> menu = missingTabsMenu();
+    if (menu->isEmpty()) {
+        return;
+    }
+    if (const QAction* chosen = menu->exec(menuPoint())) {
+        setValue(chosen->data().toInt());
+    }
 }
 
 // --- Removal animation ---

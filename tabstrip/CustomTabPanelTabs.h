@@ -2,6 +2,7 @@
 
 #include "platform/Picture.h"
 
+#include <QMenu>
 #include <QPointer>
 #include <QStackedWidget>
 #include <QString>
@@ -55,6 +56,13 @@ public:
     void appendTab(const QString& caption, PictureRef icon);
     void appendTab(const QString& caption, bool closeBox);
     void appendTab(const QString& caption, PictureRef icon, bool closeBox);
+
+    // The menu of the tabs that do not fit, from the first hidden one to the last, each item
+    // carrying its tab's index, the front tab's item ticked. The strip never shows it by
+    // itself; doContextualMissingTabs pops it up where MenuCustomTabVelmora points and selects
+    // the tab chosen.
+    std::unique_ptr<QMenu> missingTabsMenu() const;
+    void doContextualMissingTabs();
 
     // A linked panel gets a page per tab and shows the selected tab's page.
     void attachPanel(QStackedWidget* panel);
@@ -128,6 +136,8 @@ private:
     void setLengthOf(CustomTab& tab, int length);
 
     void doCustomTabVelmora();
+    // Where the owner's menus come up: the strip's right end, level with the button's top.
+    QPoint menuPoint() const;
     void animateTabs(int first, int target);
     void releaseMoreTabsButton();
 

@@ -7,9 +7,11 @@
 #include "tabstrip/TabPictures.h"
 
 #include <QApplication>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QStackedWidget>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 QList<int> positions(const CustomTabPanelTabs& strip)
@@ -154,6 +156,35 @@ TEST_F(StripTest, ATabThatDoesNotFitStaysHiddenUntilTheStripGrows)
     window.render();
     EXPECT_TRUE(strip.tabAt(2)->visible());
     EXPECT_TRUE(strip.tabAt(3)->visible());
+}
+
+TEST_F(StripTest, TheMenuOfHiddenTabsListsThemAndSelectsTheOneChosen)
+{
+    StripWindow window(400);
+    CustomTabPanelTabs& strip = window.strip();
+    for (const char* name : {"un", "deux", "trois", "quatre"}) {
+        strip.appendTab(QString::fromUtf8(name));
+    }
+    window.render();
+    const std::unique_ptr<QMenu> menu = strip.missingTabsMenu();
+    QStringList items;
+    for (const QAction* item : menu->actions()) {
+        items << QStringLiteral("%1 %2 %3")
+                     .arg(item->text())
+                     .arg(item->data().toInt())
+                     .arg(item->isChecked() ? QStringLiteral("*") : QStringLiteral("-"));
+    }
+    EXPECT_EQ(items, QStringList({QStringLiteral("trois 2 -"), QStringLiteral("quatre 3 *")}));
+
+    // Chosen from the menu that comes up: the tab becomes the selected one.
+    QTimer::singleShot(0, [] {
+        if (auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            popup->setActiveAction(popup->actions().first());
+            QTest::keyClick(popup, Qt::Key_Return);
+        }
+    });
+    strip.doContextualMissingTabs();
+    EXPECT_EQ(strip.value(), 2);
 }
 
 TEST_F(StripTest, BeforeItsFirstPaintingTheStripOnlyPlacesTabsAtTheirNaturalLength)
