@@ -1,5 +1,6 @@
 #include "controls/st_centre.h"
 
+#include "platform/LineEnds.h"
 #include "platform/PixelFont.h"
 
 #include <QEvent>
@@ -10,12 +11,9 @@
 
 namespace {
 // The text as Qt's layout reads it: every line end becomes a forced line break.
-QString withLineBreaks(QString text)
+QString withLineBreaks(const QString& text)
 {
-    text.replace(QLatin1String("\r\n"), QString(QChar::LineSeparator));
-    text.replace(QLatin1Char('\r'), QChar::LineSeparator);
-    text.replace(QLatin1Char('\n'), QChar::LineSeparator);
-    return text;
+    return LineEnds::toSystem(text).replace(QLatin1Char('\r'), QChar::LineSeparator);
 }
 
 // Lays the lines out one under the other at the wrap width and gives their total height.

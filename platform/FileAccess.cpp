@@ -8,20 +8,20 @@ namespace {
 QStringList readDenied;
 QStringList writeDenied;
 
+QString cleanAbsolute(const QString& path)
+{
+    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+}
+
 bool covered(const QStringList& denied, const QString& path)
 {
-    const QString clean = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    const QString clean = cleanAbsolute(path);
     for (const QString& root : denied) {
         if (clean == root || clean.startsWith(root + QLatin1Char('/'))) {
             return true;
         }
     }
     return false;
-}
-
-QString cleanAbsolute(const QString& path)
-{
-    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
 }
 } // namespace
 

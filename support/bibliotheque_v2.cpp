@@ -16,11 +16,6 @@ std::function<void(const QString&)>& recepteur_trace()
     return recepteur;
 }
 
-bool est_langue(const QString& langue, const char* mot)
-{
-    return langue.compare(QLatin1String(mot), Qt::CaseInsensitive) == 0;
-}
-
 // The framework's plain number-to-text conversion: "." as decimal point, up to 15
 // significant digits, no trailing zeros.
 QString forme_generale(double nombre)
@@ -46,6 +41,11 @@ bool arrondit(double& nombre, const QString& arrondi)
 }
 } // namespace
 
+bool isWord(const QString& text, const char* word)
+{
+    return text.compare(QLatin1String(word), Qt::CaseInsensitive) == 0;
+}
+
 QString eol(int nb_lignes)
 {
     return nb_lignes > 0 ? QString(nb_lignes, QLatin1Char('\r')) : QString();
@@ -65,9 +65,9 @@ QString format_mois(int mois, const QString& langue)
                                            "mai",       "juin",    "juillet",  "août",
                                            "septembre", "octobre", "novembre", "décembre"};
     const char* const* noms = nullptr;
-    if (est_langue(langue, "en")) {
+    if (isWord(langue, "en")) {
         noms = anglais;
-    } else if (est_langue(langue, "fr")) {
+    } else if (isWord(langue, "fr")) {
         noms = francais;
     } else {
         return {};
@@ -88,7 +88,7 @@ QString middle_date(const QDate& date_source)
 QString format_rang(int rang, const QString& langue)
 {
     const QString nombre = QString::number(rang);
-    if (est_langue(langue, "fr")) {
+    if (isWord(langue, "fr")) {
         return rang == 1 ? QStringLiteral("1er") : nombre + QLatin1Char('e');
     }
     switch (rang) {

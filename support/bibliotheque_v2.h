@@ -15,6 +15,10 @@ namespace bibliotheque_v2 {
 // nb_lignes line ends (CR) in a row; "" for 0 or less.
 QString eol(int nb_lignes);
 
+// Whether a keyword argument (a direction, a nature, a language, a usage word) is the given
+// word: keywords are compared without regard to letter case.
+bool isWord(const QString& text, const char* word);
+
 // True exactly when rounding to the nearest whole number leaves the value unchanged.
 bool is_that_double_an_integer(double nombre_reel);
 

@@ -29,11 +29,6 @@ FileDialogRunner& testRunner()
 
 const QString k_titre = QStringLiteral("Punctavo Medica");
 
-bool isWord(const QString& text, const char* word)
-{
-    return text.compare(QLatin1String(word), Qt::CaseInsensitive) == 0;
-}
-
 void refuser(const QString& action)
 {
     w_alerte().message(QString::fromUtf8("Fichier ou répertoire protégé !") + eol(2) + action,

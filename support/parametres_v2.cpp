@@ -16,6 +16,8 @@
 namespace parametres_v2 {
 
 namespace {
+using bibliotheque_v2::isWord;
+
 std::unique_ptr<ParameterDictionary>& dictionary()
 {
     static std::unique_ptr<ParameterDictionary> instance;
@@ -36,11 +38,6 @@ std::vector<RegisteredLevel>& levels()
 }
 
 const QString k_marqueur_vide = QStringLiteral("\u007F");
-
-bool isWord(const QString& text, const char* word)
-{
-    return text.compare(QLatin1String(word), Qt::CaseInsensitive) == 0;
-}
 
 enum class Direction
 {
@@ -284,9 +281,7 @@ void parametre_textarea(RaisingTextArea* zone_texte, const QString& sens, const 
                          }
                      }
                  } else {
-                     texte = valeur;
-                     texte.replace(QLatin1String("\r\n"), QLatin1String("\r"));
-                     texte.replace(QLatin1Char('\n'), QLatin1Char('\r'));
+                     texte = valeur; // the area takes any line end and keeps CR
                  }
                  zone_texte->setText(texte);
              });

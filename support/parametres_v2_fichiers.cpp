@@ -20,6 +20,8 @@
 namespace parametres_v2 {
 
 namespace {
+using bibliotheque_v2::isWord;
+
 const QString k_dossier_preferences = QStringLiteral(".Punctavo Medica");
 const QString k_debut_nom_preferences = QStringLiteral("Punctavo Medica_2_");
 const QString k_version_courante = QStringLiteral("11");
@@ -36,11 +38,6 @@ std::function<bool()>& halfwayHook()
 {
     static std::function<bool()> hook;
     return hook;
-}
-
-bool isWord(const QString& text, const char* word)
-{
-    return text.compare(QLatin1String(word), Qt::CaseInsensitive) == 0;
 }
 
 void montrer(const QString& texte)
