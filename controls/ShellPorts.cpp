@@ -10,6 +10,11 @@ struct Ports
     std::function<QWidget*()> mainWindow;
     std::function<bool()> selfTrainingVisible;
     std::function<void()> selfTrainingRefresh;
+    std::function<void(int)> selfTrainingUpdate;
+    std::function<void(const QString&, const QString&)> selfTrainingStep;
+    std::function<void(int)> selfTrainingArrows;
+    std::function<bool()> contextualHelp;
+    std::function<void(int, int)> pageSwitch;
 };
 
 Ports& ports()
@@ -32,6 +37,32 @@ void ShellPorts::setSelfTrainingVisible(std::function<bool()> visible)
 void ShellPorts::setSelfTrainingRefresh(std::function<void()> refresh)
 {
     ports().selfTrainingRefresh = std::move(refresh);
+}
+
+void ShellPorts::setSelfTrainingUpdate(std::function<void(int raz)> update)
+{
+    ports().selfTrainingUpdate = std::move(update);
+}
+
+void ShellPorts::setSelfTrainingStep(
+    std::function<void(const QString& message, const QString& nomDocumentation)> step)
+{
+    ports().selfTrainingStep = std::move(step);
+}
+
+void ShellPorts::setSelfTrainingArrows(std::function<void(int fleches)> arrows)
+{
+    ports().selfTrainingArrows = std::move(arrows);
+}
+
+void ShellPorts::setContextualHelp(std::function<bool()> ticked)
+{
+    ports().contextualHelp = std::move(ticked);
+}
+
+void ShellPorts::setPageSwitch(std::function<void(int contenu, int modeFormation)> montrer)
+{
+    ports().pageSwitch = std::move(montrer);
 }
 
 QWidget* ShellPorts::mainWindow()
@@ -57,5 +88,38 @@ void ShellPorts::refreshSelfTraining()
 {
     if (ports().selfTrainingRefresh) {
         ports().selfTrainingRefresh();
+    }
+}
+
+void ShellPorts::updateSelfTraining(int raz)
+{
+    if (ports().selfTrainingUpdate) {
+        ports().selfTrainingUpdate(raz);
+    }
+}
+
+void ShellPorts::showSelfTrainingStep(const QString& message, const QString& nomDocumentation)
+{
+    if (ports().selfTrainingStep) {
+        ports().selfTrainingStep(message, nomDocumentation);
+    }
+}
+
+void ShellPorts::showSelfTrainingArrows(int fleches)
+{
+    if (ports().selfTrainingArrows) {
+        ports().selfTrainingArrows(fleches);
+    }
+}
+
+bool ShellPorts::contextualHelpOn()
+{
+    return ports().contextualHelp && ports().contextualHelp();
+}
+
+void ShellPorts::showPage(int contenu, int modeFormation)
+{
+    if (ports().pageSwitch) {
+        ports().pageSwitch(contenu, modeFormation);
     }
 }
