@@ -4,57 +4,46 @@
 
 namespace {
 
-// Every capital that reaches the French emission (Œ is spelled as O and E before it).
-constexpr std::u16string_view k_capitals = u"ABCDEFGHIJKLMNOPQRSTUVWXYZÀÂÇÈÉÊËÎÏÔÙÛÜ";
-
 // The run is marked once it has this many words.
 constexpr qsizetype k_run_length = 4;
 
+QString capital_sign()
+{
+    return braille::detail::literal(braille::detail::k_capital_sign);
+}
+
 } // namespace
 
-CapitalSigns::CapitalSigns(QStringList& cells, std::u16string_view digits)
-    : m_cells(cells), m_digits(digits)
-{}
-
-bool CapitalSigns::isCapital(qint32 code)
-{
-    return braille::detail::is_in(k_capitals, code);
-}
+CapitalSigns::CapitalSigns(QStringList& cells) : m_cells(cells) {}
 
 void CapitalSigns::beginWord()
 {
     m_content = false;
-    m_mixed = false;
     m_small_letter = false;
-    m_digit = false;
     m_non_capital = false;
+    m_capitals = 0;
     m_sign_given = false;
 }
 
-void CapitalSigns::scan(qint32 code, qint32 previous, bool word_end)
+void CapitalSigns::scan(qint32 code, bool word_end)
 {
-    if (!word_end) {
-        m_content = true;
+    if (word_end) {
+        return; // blanks, apostrophes and dashes are neither letters nor part of the word's text
     }
-    if (m_mixed) {
+    m_content = true;
+    if (braille::detail::is_majuscule_france(code)) {
+        ++m_capitals;
         return;
     }
-    const bool capital = isCapital(code);
-    if (capital) {
-        if (braille::is_minuscule_france(previous)) {
-            m_mixed = true;
-        }
-    } else if (braille::is_minuscule_france(code)) {
+    m_non_capital = true;
+    if (braille::is_minuscule_france(code)) {
         m_small_letter = true;
-    } else if (braille::detail::is_in(m_digits, code)) {
-        m_digit = true;
     }
-    if (m_small_letter && m_digit) {
-        m_mixed = true;
-    }
-    if (!word_end && !capital) {
-        m_non_capital = true;
-    }
+}
+
+qsizetype CapitalSigns::wordSignCells() const
+{
+    return m_capitals >= 2 ? 2 : 1;
 }
 
 void CapitalSigns::wordScanned()
@@ -64,34 +53,41 @@ void CapitalSigns::wordScanned()
         // capital: it neither joins nor ends the run, which goes on across it.
         return;
     }
-    if (m_mixed || m_non_capital) {
+    if (m_non_capital) {
         closeRun();
         return;
     }
-    m_run.append(m_cells.size());
+    // An all-capitals word: nothing of it is written yet, so its first cell is the next one.
+    m_run.append({m_cells.size(), wordSignCells()});
     if (m_run.size() < k_run_length) {
         return; // the word gets its own sign before its first capital
     }
     if (m_run.size() == k_run_length) {
-        // Words 2 and 3 lose their signs (the later first, so that the earlier index holds),
-        // and "25" goes before the sign of word 1; word 4's first cell moves back by one.
-        m_cells.removeAt(m_run.at(2));
-        m_cells.removeAt(m_run.at(1));
-        m_cells.insert(m_run.at(0), braille::detail::literal(braille::detail::k_capital_run_sign));
-        m_run[3] -= 1;
+        // Words 3 and 2 lose their signs, one cell or two (the later first, so that the
+        // earlier places hold), and word 1's sign becomes "25" "46". Word 4 has nothing
+        // written yet: it starts after the edited cells.
+        for (const qsizetype word : {2, 1, 0}) {
+            m_cells.remove(m_run.at(word).first_cell, m_run.at(word).sign_cells);
+        }
+        const qsizetype first = m_run.first().first_cell;
+        m_cells.insert(first, capital_sign());
+        m_cells.insert(first, braille::detail::literal(braille::detail::k_capital_run_sign));
+        m_run.last().first_cell = m_cells.size();
     }
     m_sign_given = true; // inside a run a word gets no sign of its own
 }
 
 void CapitalSigns::beforeCharacter(qint32 code)
 {
-    if (!isCapital(code)) {
+    if (!braille::detail::is_majuscule_france(code)) {
         return;
     }
-    if (m_mixed) {
-        m_cells.append(braille::detail::literal(braille::detail::k_capital_sign));
+    if (m_small_letter) {
+        m_cells.append(capital_sign());
     } else if (!m_sign_given) {
-        m_cells.append(braille::detail::literal(braille::detail::k_capital_sign));
+        for (qsizetype k = 0; k < wordSignCells(); ++k) {
+            m_cells.append(capital_sign());
+        }
         m_sign_given = true;
     }
 }
@@ -104,7 +100,7 @@ void CapitalSigns::finish()
 void CapitalSigns::closeRun()
 {
     if (m_run.size() >= k_run_length) {
-        m_cells.insert(m_run.last(), braille::detail::literal(braille::detail::k_capital_sign));
+        m_cells.insert(m_run.last().first_cell, capital_sign());
     }
     m_run.clear();
 }

@@ -2,27 +2,24 @@
 
 #include <QList>
 #include <QStringList>
-#include <string_view>
 
 // The capital signs of the French state code, written into a list of cells as a word loop
 // emits it:
-// - a word whose capitals follow small letters, or that mixes small letters and digits, gets
-//   the capital sign "46" before each capital;
-// - any other word that holds capitals gets one "46", before its first capital;
+// - a word that holds a small letter gets the capital sign "46" before each of its capitals;
+// - any other word gets, before its first capital, "46" "46" when it holds two or more
+//   capitals and "46" when it holds one;
 // - a run of four or more words written wholly in capitals gets "25" "46" before its first
 //   word and "46" before its last word, and nothing in between.
 // The run's signs are edited in place once the fourth word and the end of the run are known.
 class CapitalSigns
 {
 public:
-    // digits: the characters that count as digits for a word mixing small letters and digits.
-    CapitalSigns(QStringList& cells, std::u16string_view digits);
+    explicit CapitalSigns(QStringList& cells);
 
     // Starts the flags of a new word.
     void beginWord();
-    // One character of the word with the one before it in the word (-1 for the first);
-    // word_end tells the character that ends the word.
-    void scan(qint32 code, qint32 previous, bool word_end);
+    // One character of the word; word_end tells the character that ends the word.
+    void scan(qint32 code, bool word_end);
     // After the scan, before anything of the word is written: the word joins or ends the run.
     void wordScanned();
     // Before the cells of each character written.
@@ -30,20 +27,25 @@ public:
     // After the last word.
     void finish();
 
-    static bool isCapital(qint32 code);
-
 private:
+    // An all-capitals word of the current run: where its cells start, and how many of them
+    // are the capital signs it got on its own (only words 1 to 3 get any).
+    struct RunWord
+    {
+        qsizetype first_cell = 0;
+        qsizetype sign_cells = 0;
+    };
+
+    // The cells of the sign before the first capital of a word without small letters.
+    qsizetype wordSignCells() const;
     void closeRun();
 
     QStringList& m_cells;
-    std::u16string_view m_digits;
-    // First cell of each all-capitals word of the current run.
-    QList<qsizetype> m_run;
+    QList<RunWord> m_run;
 
     bool m_content = false; // a character besides the word end
-    bool m_mixed = false;   // a capital after a small letter, or small letters and digits
     bool m_small_letter = false;
-    bool m_digit = false;
     bool m_non_capital = false; // a character besides the word end that is no capital
-    bool m_sign_given = false;  // the word's single capital sign is placed or not wanted
+    qsizetype m_capitals = 0;
+    bool m_sign_given = false; // the word's sign before its first capital is placed or not wanted
 };

@@ -26,7 +26,8 @@ QStringList& t_entree();
 // For each entry, the 0-based index in the text as typed of the character it comes from.
 QList<qint32>& t_modification();
 // For each entry, its code point as typed; a settled separator holds 0 (decimal) or 1
-// (thousands or digit group).
+// (thousands or digit group), and in the French state code ’ between two letters holds the
+// apostrophe U+0027.
 QList<qint32>& t_unicode();
 // For each entry, its table entry in the prescription.
 QStringList& t_sortie();
@@ -118,8 +119,8 @@ bool is_minuscule_france(qint32 code);
 
 // Asks about the comma, blank and point separators between digits (EBU and ECMA).
 void prepare_questionne_ebu_ecma(qint32 prescription);
-// Asks about the separators between digits, drops the blanks inside punctuation and spells a
-// capital Œ as O and E (French state code).
+// Asks about the separators between digits, drops the blanks inside punctuation and gives ’
+// between two letters the apostrophe's code U+0027 and cell (French state code).
 void prepare_questionne_france(qint32 prescription);
 // The text of a separator question about the entry indice + decalage - 1 of t_entree(), the
 // excerpt running from entry indice over the entries that motif covers.

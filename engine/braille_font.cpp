@@ -14,6 +14,8 @@ constexpr char16_t k_dot_bits[] = {0x01, 0x02, 0x04, 0x08, 0x10, 0x20};
 
 // Small letters that have a cell in the French state code besides a to z.
 constexpr std::u16string_view k_french_accented_small_letters = u"àâçèéêëîïôùûüœ";
+// Capitals that have a cell in the French state code besides A to Z.
+constexpr std::u16string_view k_french_accented_capitals = u"ÀÂÇÈÉÊËÎÏÔÙÛÜŒ";
 
 QChar braille_character(QStringView cell)
 {
@@ -61,5 +63,19 @@ bool is_minuscule_france(qint32 code)
 {
     return (code >= 'a' && code <= 'z') || detail::is_in(k_french_accented_small_letters, code);
 }
+
+namespace detail {
+
+bool is_majuscule_france(qint32 code)
+{
+    return (code >= 'A' && code <= 'Z') || is_in(k_french_accented_capitals, code);
+}
+
+bool is_lettre_france(qint32 code)
+{
+    return is_minuscule_france(code) || is_majuscule_france(code);
+}
+
+} // namespace detail
 
 } // namespace braille

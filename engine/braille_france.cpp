@@ -51,31 +51,29 @@ struct Notation
     std::u16string_view subscripts;
     std::u16string_view superscripts;
     std::u16string_view digit_letters;
-    // Digits for the capital signs of a word mixing small letters and digits.
-    std::u16string_view capital_digits;
 };
 
 constexpr std::u16string_view k_superscripts = u"¹²³⁰⁴⁵⁶⁷⁸⁹";
 
 constexpr Notation k_louis = {
-    detail::k_number_sign,   u"\t\r \u00A0'-\u2013",       false, u"0123456789¼½¾⅓⅔",
-    u"ABCDEFGHIJabcdefghij", u"0123456789¼½¾⅓⅔",           u"",   k_superscripts,
-    u"ABCDEFGHIJabcdefghij", u"0123456789¹²³⁰⁴⁵⁶⁷⁸⁹¼½¾⅓⅔",
+    detail::k_number_sign,   u"\t\r \u00A0'-\u2013", false, u"0123456789¼½¾⅓⅔",
+    u"ABCDEFGHIJabcdefghij", u"0123456789¼½¾⅓⅔",     u"",   k_superscripts,
+    u"ABCDEFGHIJabcdefghij",
 };
 
 // Antoine digits share their cells with â ê î ô û ë ï ü œ, + with "!" and = with the straight
-// double quote: those need the letter sign after a number.
+// double quote: those need the letter sign after a number. A word that starts with one of them
+// or with its capital reads as letters.
 constexpr Notation k_antoine = {
     detail::k_antoine_number_sign,
     u"\t\r \u00A0'\u2013",
     true,
     u"+0123456789=¼½¾×÷₀₁₂₃₄₅₆₇₈₉⅓⅔",
-    u"!\"âêëîïôûüœÂÊËÎÏÔÛÜ",
+    u"!\"âêëîïôûüœÂÊËÎÏÔÛÜŒ",
     u"+0123456789=¼½¾×÷⅓⅔",
     u"₀₁₂₃₄₅₆₇₈₉",
     k_superscripts,
     u"!\"âêëîïôûüœ",
-    u"0123456789¹²³⁰⁴⁵⁶⁷⁸⁹₀₁₂₃₄₅₆₇₈₉",
 };
 
 // Characters that end a word as it is written; a hyphen or an en dash ends it only in letters,
@@ -148,8 +146,7 @@ class FrenchEmission
 {
 public:
     explicit FrenchEmission(const Notation& notation)
-        : m_notation(notation), m_unicode(t_unicode()), m_sortie(t_sortie()),
-          m_capitals(m_cells, notation.capital_digits)
+        : m_notation(notation), m_unicode(t_unicode()), m_sortie(t_sortie()), m_capitals(m_cells)
     {
         m_cells.reserve(m_sortie.size() + m_sortie.size() / 4);
     }
@@ -248,8 +245,7 @@ private:
     void scanBeyond(qsizetype scan_end, const Extent& written)
     {
         for (qsizetype k = scan_end; k < written.end; ++k) {
-            m_capitals.scan(m_unicode.at(k), m_unicode.at(k - 1),
-                            written.closed && k == written.end - 1);
+            m_capitals.scan(m_unicode.at(k), written.closed && k == written.end - 1);
         }
     }
 
@@ -263,13 +259,13 @@ private:
             const qint32 code = m_unicode.at(k);
             const qint32 previous = k > start ? m_unicode.at(k - 1) : -1;
             if (ends_scanned_word(m_notation, code, previous)) {
-                m_capitals.scan(code, previous, true);
+                m_capitals.scan(code, true);
                 scan.end = k + 1;
                 scan.text_end = k;
                 return scan;
             }
             scan.classe = classe_after(m_notation, scan.classe, code);
-            m_capitals.scan(code, previous, false);
+            m_capitals.scan(code, false);
         }
         scan.end = m_unicode.size();
         scan.text_end = m_unicode.size();

@@ -52,6 +52,11 @@ inline constexpr char16_t k_cell_separator = u'•';
 // Blanks and layout marks.
 inline constexpr std::u16string_view k_blanks = u" \u00A0";
 
+// The capitals that the French state code writes: A to Z, À Â Ç È É Ê Ë Î Ï Ô Ù Û Ü and Œ.
+bool is_majuscule_france(qint32 code);
+// A small letter (is_minuscule_france) or a capital of the French state code.
+bool is_lettre_france(qint32 code);
+
 // Appends the cells of one table entry to a list of cells.
 void append_cells(QStringList& cells, const QString& entry);
 

@@ -1,6 +1,6 @@
 // The separator questions: a comma, blank or point between digits may be a plain sign or a
 // number separator, and the user settles which. The French state code also drops the blanks
-// inside punctuation and spells a capital Œ as O and E.
+// inside punctuation and reads ’ between two letters as the apostrophe.
 
 #include "engine/braille_internal.h"
 #include "support/bibliotheque_v2.h"
@@ -216,10 +216,28 @@ bool opens(qsizetype index)
     return detail::is_in(k_opening_signs, code);
 }
 
-// Rebuilds the four arrays without the dropped entries and with each marked capital Œ spelled
-// as the capitals O and E, both keeping the Œ's position in the text.
-void rebuild_arrays(qint32 prescription, const std::vector<bool>& dropped,
-                    const std::vector<bool>& spelled)
+// ’ between two letters is the apostrophe of an elision (l’eau), typed by word processors for
+// ': it takes the apostrophe's code and cell, so that it ends its word as ' does. Anywhere
+// else it stays the closing quotation mark.
+constexpr char16_t k_typographic_apostrophe = u'\u2019';
+constexpr char16_t k_apostrophe = u'\'';
+
+bool is_elision_apostrophe(qsizetype index)
+{
+    const QList<qint32>& unicode = t_unicode();
+    return unicode.at(index) == k_typographic_apostrophe && index > 0 &&
+           index + 1 < unicode.size() && detail::is_lettre_france(unicode.at(index - 1)) &&
+           detail::is_lettre_france(unicode.at(index + 1));
+}
+
+void settle_apostrophe(qint32 prescription, qsizetype index)
+{
+    t_unicode()[index] = k_apostrophe;
+    t_sortie()[index] = unicode_to_matrice(prescription, k_apostrophe);
+}
+
+// Rebuilds the four arrays without the dropped entries.
+void rebuild_arrays(const std::vector<bool>& dropped)
 {
     QStringList& entree = t_entree();
     QList<qint32>& modification = t_modification();
@@ -235,15 +253,6 @@ void rebuild_arrays(qint32 prescription, const std::vector<bool>& dropped,
     new_sortie.reserve(entree.size());
     for (qsizetype i = 0; i < entree.size(); ++i) {
         if (dropped[i]) {
-            continue;
-        }
-        if (spelled[i]) {
-            for (const char16_t letter : {u'O', u'E'}) {
-                new_entree.append(QString(QChar(letter)));
-                new_modification.append(modification.at(i));
-                new_unicode.append(letter);
-                new_sortie.append(unicode_to_matrice(prescription, letter));
-            }
             continue;
         }
         new_entree.append(entree.at(i));
@@ -332,11 +341,10 @@ void ask_separators_ebu_ecma(qint32 /*prescription*/)
 void ask_separators_france(qint32 prescription)
 {
     const qsizetype count = t_unicode().size();
-    // Entries are dropped and spelled only once the scan is over; every change lies at or after
-    // the entry visited, and every pattern restarts after one, so the entries the questions
-    // show and name are the same as if the changes had been made at once.
+    // Entries are dropped only once the scan is over; every drop lies after the entry visited,
+    // and every pattern restarts after one, so the entries the questions show and name are the
+    // same as if the blanks had been dropped at once.
     std::vector<bool> dropped(static_cast<size_t>(count), false);
-    std::vector<bool> spelled(static_cast<size_t>(count), false);
 
     // The entry after the one visited, as the clean-up sees it: a dropped blank does not count.
     struct Next
@@ -375,15 +383,16 @@ void ask_separators_france(qint32 prescription)
             if (const Question found = patterns.onDigit(true); found.question) {
                 put_question(n, found);
             }
-        } else if (code == 0x0152) { // Œ
-            spelled[n] = true;
-            patterns.clear();
         } else {
+            if (is_elision_apostrophe(n)) {
+                // Between two letters: no blank stands next to it for the clean-up to drop.
+                settle_apostrophe(prescription, n);
+            }
             patterns.clear();
         }
         becomes_next(n);
     }
-    rebuild_arrays(prescription, dropped, spelled);
+    rebuild_arrays(dropped);
 }
 
 } // namespace detail

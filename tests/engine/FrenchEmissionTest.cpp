@@ -72,6 +72,8 @@ TEST(FrenchEmission, AntoineDigits)
                            {"mê5", {}, "134 126 6 156"},
                            {"Â5", {}, "46 16 6 156"},
                            {"Ô5", {}, "46 1456 6 156"},
+                           // Œ has the cell of œ, the digit 9: the word reads as letters too.
+                           {"Œ5", {}, "46 246 6 156"},
                            {"5ê", {}, "6 156 56 126"},
                            {"5mê", {}, "6 156 56 134 126"},
                            {"5m", {}, "6 156 134"},
@@ -84,8 +86,8 @@ TEST(FrenchEmission, AntoineDigits)
                            {"3-5", {}, "6 146 36 156"},
                            {"-5", {}, "36 6 156"},
                            {"x²", {}, "1346 4 126"},
-                           {"H₂O", {k_literary}, "46 125 6 26 126 135"},
-                           {"H₂O", {k_numeric}, "6 46 125 26 126 135"},
+                           {"H₂O", {k_literary}, "46 46 125 6 26 126 135"},
+                           {"H₂O", {k_numeric}, "6 46 46 125 26 126 135"},
                            {"x₁²", {k_literary}, "1346 6 26 16 4 126"},
                            {"x₁₂", {k_literary}, "1346 6 26 16 126"},
                            {"12 k2", {k_literary}, "6 16 126 0 13 6 126"},
@@ -150,4 +152,19 @@ TEST(FrenchEmission, WithoutAPortEveryQuestionGoesUnanswered)
     definir_questionneur(nullptr);
     ASSERT_EQ(creer_braille(text("k2 1 234"), 9), 0);
     EXPECT_EQ(tableau_matrices(), cells("13 3456 12 0 3456 1 0 3456 12 14 145"));
+}
+
+TEST(FrenchEmission, ElisionApostropheKeepsQuestionsAndPositions)
+{
+    // ’ ends the word l’ as ' does: the question shows the word after it, and the separator
+    // question names the position as typed.
+    ScriptedQuestions questions({QStringLiteral(u"un séparateur de millier"), k_literary});
+    ASSERT_EQ(creer_braille(text("l’x2 et l’eau 1 000 ?"), 9), 0);
+    const QStringList asked = questions.askedTexts();
+    ASSERT_EQ(asked.size(), 2);
+    EXPECT_TRUE(asked.at(0).contains(u"situé en 16e position")) << asked.at(0).toStdString();
+    EXPECT_TRUE(asked.at(0).contains(QString::fromUtf16(u"«\u00A0…1 000…\u00A0»")));
+    EXPECT_TRUE(asked.at(1).startsWith(QString::fromUtf16(u"Le mot «\u00A0x2\u00A0»")));
+    EXPECT_EQ(tableau_matrices(), cells("123 3 1346 3456 12 0 15 2345 0 123 3 15 1 136 0 3456 1 3 "
+                                        "245 245 245 26"));
 }

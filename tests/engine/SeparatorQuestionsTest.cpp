@@ -222,6 +222,10 @@ TEST(FrenchCleanUp, BlanksAroundPunctuation)
         {"oui ", "oui "},
         {"   ", "   "},
         {"a  b", "a  b"},
+        // ’ closes a quotation wherever it does not stand between two letters.
+        {"de l’eau ?", "de l’eau?"},
+        {"l ’eau", "l’eau"},
+        {"l’ eau", "l’ eau"},
     };
     for (const int prescription : {8, 9}) {
         for (const Case& c : cases) {
@@ -249,16 +253,44 @@ TEST(FrenchCleanUp, DroppedBlanksKeepTheTypedPositions)
     EXPECT_EQ(t_modification(), QList<qint32>({0, 2, 3, 4, 5, 6, 8}));
 }
 
-TEST(FrenchCleanUp, CapitalOeIsSpelled)
+TEST(FrenchCleanUp, CapitalOeStaysOneLetter)
 {
     ScriptedQuestions none;
     ASSERT_EQ(creer_braille(text("ŒUF"), 9), 0);
-    EXPECT_EQ(t_entree(), QStringList({"O", "E", "U", "F"}));
-    EXPECT_EQ(t_modification(), QList<qint32>({0, 0, 1, 2}));
-    EXPECT_EQ(t_unicode(), QList<qint32>({'O', 'E', 'U', 'F'}));
-    EXPECT_EQ(t_sortie(), QStringList({"135", "15", "136", "124"}));
+    EXPECT_EQ(t_entree(), QStringList({"Œ", "U", "F"}));
+    EXPECT_EQ(t_modification(), QList<qint32>({0, 1, 2}));
+    EXPECT_EQ(t_unicode(), QList<qint32>({0x0152, 'U', 'F'}));
+    EXPECT_EQ(t_sortie(), QStringList({"246", "136", "124"}));
 
     ASSERT_EQ(creer_braille(text("œuf"), 8), 0);
     EXPECT_EQ(t_entree(), QStringList({"œ", "u", "f"}));
     EXPECT_EQ(t_sortie(), QStringList({"246", "136", "124"}));
+}
+
+TEST(FrenchCleanUp, ApostropheBetweenLetters)
+{
+    // ’ between two letters takes the apostrophe's code and cell; the character as typed and
+    // its position stay (also after a blank dropped before it).
+    struct Case
+    {
+        const char* text;
+        int apostrophe; // the entry of ’
+        bool elision;
+    };
+    const Case cases[] = {
+        {"l’eau", 1, true}, {"L’Œuf", 1, true}, {"œ’É", 1, true},
+        {"d’", 1, false},   {"’a", 0, false},   {"a’’b", 1, false},
+        {"a’1", 1, false},  {"a’ b", 1, false}, {"« a’b »", 2, true},
+    };
+    for (const int prescription : {8, 9}) {
+        for (const Case& c : cases) {
+            ScriptedQuestions none;
+            ASSERT_EQ(verifie_initialise(text(c.text), prescription), 0) << c.text;
+            prepare_questionne_france(prescription);
+            EXPECT_EQ(t_entree().at(c.apostrophe), text("’")) << c.text;
+            EXPECT_EQ(t_modification().at(c.apostrophe), text(c.text).indexOf(u'’')) << c.text;
+            EXPECT_EQ(t_unicode().at(c.apostrophe), c.elision ? '\'' : 0x2019) << c.text;
+            EXPECT_EQ(t_sortie().at(c.apostrophe), text(c.elision ? "3" : "2356")) << c.text;
+        }
+    }
 }
