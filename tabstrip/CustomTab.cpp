@@ -17,6 +17,8 @@ constexpr QRgb grey = 0xFF888888;
 constexpr QRgb white = 0xFFFFFFFF;
 constexpr int iconBox = 16;
 constexpr int shortestImposedLength = 80;
+// The longest picture a painter draws into: no tab is built longer, whatever its caption.
+constexpr int longestDrawable = 32767;
 // The room around the caption: 3 pixels before it and 4 after.
 constexpr int captionMargins = 7;
 const QString captionFont = QStringLiteral("System");
@@ -24,6 +26,33 @@ const QString captionFont = QStringLiteral("System");
 bool isHorizontal(int facing)
 {
     return facing == facingNorth || facing == facingSouth;
+}
+
+// A caption as far as it can show: the whole of it, or a prefix just wider than the limit
+// when it is wider, so that a caption of any length costs no more than a tab can show.
+struct BoundedCaption
+{
+    QString text;
+    int width = 0;
+};
+
+BoundedCaption boundCaption(const QString& caption, int size, bool bold, int limit)
+{
+    for (qsizetype length = 64;; length *= 2) {
+        if (length >= caption.size()) {
+            return {caption,
+                    bibliotheque_v2::string_width(caption, captionFont, size, bold, false)};
+        }
+        // Never cut between the two halves of a character.
+        if (caption.at(length - 1).isHighSurrogate()) {
+            ++length;
+        }
+        const QString prefix = caption.left(length);
+        const int width = bibliotheque_v2::string_width(prefix, captionFont, size, bold, false);
+        if (width > limit) {
+            return {prefix, width};
+        }
+    }
 }
 } // namespace
 
@@ -43,12 +72,14 @@ struct CustomTab::Parts
     int thickness = 0;
 };
 
-CustomTab::CustomTab(const QString& caption, bool closeBox, int facing)
-    : CustomTab(caption, nullptr, closeBox, facing)
+CustomTab::CustomTab(const QString& caption, bool closeBox, int facing, int longest)
+    : CustomTab(caption, nullptr, closeBox, facing, longest)
 {}
 
-CustomTab::CustomTab(const QString& caption, PictureRef icon, bool closeBox, int facing)
-    : iconPic(std::move(icon)), captionStr(caption), tabFacing(facing)
+CustomTab::CustomTab(const QString& caption, PictureRef icon, bool closeBox, int facing,
+                     int longest)
+    : iconPic(std::move(icon)), captionStr(caption), tabFacing(facing),
+      longestLength(std::max(longest, 0))
 {
     if (!isValidFacing(facing)) {
         bibliotheque_v2::msgdebug(
@@ -95,6 +126,21 @@ void CustomTab::setCloseBox(bool value)
         closeBoxButton.reset();
     }
     buildTab(0, true);
+}
+
+void CustomTab::setLongest(int value)
+{
+    value = std::max(value, 0);
+    if (value == longestLength) {
+        return;
+    }
+    longestLength = value;
+    buildTab(imposedLength, false);
+}
+
+int CustomTab::upperBound() const
+{
+    return longestLength > 0 ? std::min(longestLength, longestDrawable) : longestDrawable;
 }
 
 int CustomTab::width() const
@@ -186,8 +232,7 @@ int CustomTab::optimumSize(const Parts& parts)
     const int iconAllowance = iconPic ? iconBox : 0;
     const int closeAllowance = closeBoxButton ? parts.closeWidth : 0;
     // Vertical tabs draw their caption smaller but are measured in the horizontal font.
-    const int captionWidth =
-        bibliotheque_v2::string_width(captionStr, captionFont, 13, true, false);
+    const int captionWidth = boundCaption(captionStr, 13, true, upperBound()).width;
     return iconAllowance + parts.leftWidth + closeAllowance + parts.rightWidth + captionWidth +
            captionMargins;
 }
@@ -195,10 +240,13 @@ int CustomTab::optimumSize(const Parts& parts)
 int CustomTab::buildLength(const Parts& parts, int requested)
 {
     const int natural = optimumSize(parts);
-    if (requested <= 0) {
-        return natural;
+    int length = natural;
+    if (requested > 0) {
+        length =
+            static_cast<int>(std::max<double>(shortestImposedLength, std::min(requested, natural)));
     }
-    return static_cast<int>(std::max<double>(shortestImposedLength, std::min(requested, natural)));
+    // Never longer than the strip can show.
+    return std::max(std::min(length, upperBound()), 1);
 }
 
 bool CustomTab::lengthUnchanged(int length, bool force) const
@@ -212,6 +260,7 @@ bool CustomTab::lengthUnchanged(int length, bool force) const
 
 void CustomTab::buildTab(int length, bool force)
 {
+    imposedLength = length;
     if (isHorizontal(tabFacing)) {
         buildTabHorizontal(length, force);
     } else if (isValidFacing(tabFacing)) {
@@ -253,9 +302,10 @@ void CustomTab::drawContent(Picture& target, const Parts& parts, int fontSize, b
                                parts.rightWidth);
     const QFont font = PixelFont::make(captionFont, fontSize, bold);
     // Measured with the font it is drawn with: shortened only when it really does not fit.
-    QString shown = captionStr;
-    if (bibliotheque_v2::string_width(captionStr, captionFont, fontSize, bold, false) > room) {
-        shown = QFontMetricsF(font).elidedText(captionStr, Qt::ElideRight, std::max(room, 0));
+    const BoundedCaption measured = boundCaption(captionStr, fontSize, bold, std::max(room, 0));
+    QString shown = measured.text;
+    if (measured.width > room) {
+        shown = QFontMetricsF(font).elidedText(measured.text, Qt::ElideRight, std::max(room, 0));
     }
     const int baseline = static_cast<int>((thickness + QFontMetrics(font).ascent()) / 2.0);
     painter.setFont(font);
@@ -313,19 +363,16 @@ void CustomTab::buildTabVertical(int length, bool force)
     }
 
     // The tab laid flat, then turned a quarter turn: clockwise for the east facing (its start
-    // at the top, the caption reading downward), counter-clockwise for the west facing.
+    // at the top, the caption reading downward), counter-clockwise for the west facing. Turned
+    // about the centre of the upright tab, every pixel lands on a pixel, just where the turned
+    // masks and close box expect it: the outline shows whole.
     Picture flat(tabLength, thickness);
     drawContent(flat, parts, 11, false);
     tabData = std::make_shared<Picture>(thickness, tabLength);
     {
         QPainter painter(&tabData->image());
-        if (tabFacing == facingEast) {
-            painter.translate(thickness / 2.0 - 1, tabLength / 2.0);
-            painter.rotate(90);
-        } else {
-            painter.translate(thickness / 2.0, tabLength / 2.0 - 2);
-            painter.rotate(-90);
-        }
+        painter.translate(thickness / 2.0, tabLength / 2.0);
+        painter.rotate(tabFacing == facingEast ? 90 : -90);
         painter.drawImage(QPointF(-tabLength / 2.0, -thickness / 2.0), flat.image());
     }
 
@@ -471,8 +518,12 @@ bool CustomTab::mouseUp(int px, int py)
 
 bool CustomTab::mouseMove(int px, int py)
 {
-    if (!isShown || !isEnabled || !closeBoxButton || !tabPicture) {
+    if (!closeBoxButton || !tabPicture) {
         return false;
+    }
+    if (!isShown || !isEnabled) {
+        // Told the pointer is away: it cannot light up, and a lit box goes out.
+        return closeBoxButton->mouseMove(-1, -1);
     }
     return closeBoxButton->mouseMove(px - locX, py - locY);
 }

@@ -22,10 +22,12 @@ class QPainter;
 class CustomTab
 {
 public:
-    CustomTab(const QString& caption, bool closeBox, int facing);
+    // longest: the most the tab may ever be along the strip (the strip's room for tabs); 0 for
+    // no bound but the largest picture that can be drawn.
+    CustomTab(const QString& caption, bool closeBox, int facing, int longest = 0);
     // A facing outside 0-3 is refused (traced): such a tab has no pictures, is 0 long and
     // never drawn or hit.
-    CustomTab(const QString& caption, PictureRef icon, bool closeBox, int facing);
+    CustomTab(const QString& caption, PictureRef icon, bool closeBox, int facing, int longest = 0);
     virtual ~CustomTab();
 
     CustomTab(const CustomTab&) = delete;
@@ -38,7 +40,8 @@ public:
 
     // Whether the current press began on the close box.
     virtual bool isClosing() const;
-    // True when the close box's hover look changed.
+    // True when the close box's hover look changed. The close box of a hidden or disabled tab
+    // does not light up, and unlights if it was lit.
     virtual bool mouseMove(int px, int py);
     // Ends the press. After a press on the close box: true when it was released over it (a
     // click of the close box). Otherwise: true when released over the tab.
@@ -77,6 +80,11 @@ public:
 
     int facing() const { return tabFacing; }
 
+    // A tab longer than this (the strip's room) is shortened to it, its caption elided; it
+    // grows back, up to the length last imposed, when the bound rises. 0: no bound.
+    int longest() const { return longestLength; }
+    void setLongest(int value);
+
     // What the last build drew: the caption as shown, and where it starts along the tab.
     QString shownCaption() const { return captionShown; }
     int captionStart() const { return captionLeft; }
@@ -96,6 +104,7 @@ private:
     int optimumSize(const Parts& parts);
     int buildLength(const Parts& parts, int requested);
     bool lengthUnchanged(int length, bool force) const;
+    int upperBound() const;
     void makeShapeAndVeil(int width, int height);
     // Background, edges, icon and caption of a tab laid flat (length x thickness).
     void drawContent(Picture& target, const Parts& parts, int fontSize, bool bold);
@@ -119,4 +128,6 @@ private:
     PictureRef tabData; // content: background, edges, icon and caption, without mask
     QString captionShown;
     int captionLeft = 0;
+    int longestLength = 0;
+    int imposedLength = 0; // the length last asked for, 0 for the natural one
 };

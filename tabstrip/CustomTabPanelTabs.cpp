@@ -60,6 +60,11 @@ void CustomTabPanelTabs::open()
                                                         moreTabsMaskOver(), moreTabsMaskClicked());
     lastWidth = width();
     lastHeight = height();
+    // Tabs appended before the strip was first shown were laid out for a size it did not
+    // have yet.
+    if (!tabs.empty()) {
+        sizeChanged();
+    }
     emit Open();
 }
 
@@ -96,6 +101,15 @@ void CustomTabPanelTabs::setLengthOf(CustomTab& tab, int length)
     } else {
         tab.setHeight(length);
     }
+}
+
+int CustomTabPanelTabs::roomForTabs() const
+{
+    if (isHorizontal()) {
+        return width() - moreTabsInset;
+    }
+    return height() - moreTabsMargin -
+           TabPictures::heightOf(&TabPictures::moreTabsData, "CustomTabPanelTabs.roomForTabs");
 }
 
 int CustomTabPanelTabs::overlap() const
@@ -153,10 +167,12 @@ void CustomTabPanelTabs::clear()
 {
     tabs.clear();
     drawOrder.clear();
+    rowOrder.clear();
     currentActionTab = nullptr;
     // The next tab is laid out from the strip's start at its natural length.
     nextLoc = 0;
     hiddenIndex = 0;
+    shownCount = 0;
     Repaint();
 }
 
@@ -177,7 +193,8 @@ void CustomTabPanelTabs::appendTab(const QString& caption, bool closeBox)
 
 void CustomTabPanelTabs::appendTab(const QString& caption, PictureRef icon, bool closeBox)
 {
-    appendTab(std::make_unique<CustomTab>(caption, std::move(icon), closeBox, tabFacing));
+    appendTab(std::make_unique<CustomTab>(caption, std::move(icon), closeBox, tabFacing,
+                                          std::max(roomForTabs(), 1)));
 }
 
 void CustomTabPanelTabs::appendTab(std::unique_ptr<CustomTab> tab)
@@ -204,6 +221,7 @@ void CustomTabPanelTabs::appendTab(std::unique_ptr<CustomTab> tab)
     CustomTab* added = tab.get();
     tabs.push_back(std::move(tab));
     drawOrder.push_back(added);
+    rowOrder.push_back(added);
     added->setIndex(tabCount() - 1);
     sizeChanged();
     Repaint();
@@ -226,19 +244,22 @@ void CustomTabPanelTabs::removeTab(int index)
     std::unique_ptr<CustomTab> removed = std::move(tabs[index]);
     tabs.erase(tabs.begin() + index);
     drawOrder.erase(std::find(drawOrder.begin(), drawOrder.end(), removed.get()));
+    const auto place = std::find(rowOrder.begin(), rowOrder.end(), removed.get());
+    const int slot = static_cast<int>(place - rowOrder.begin());
+    rowOrder.erase(place);
     if (currentActionTab == removed.get()) {
         currentActionTab = nullptr;
     }
     removed.reset();
 
-    // The following tabs slide to where the removed one began: the end of the tab before it,
-    // less the overlap.
+    // The tabs after it along the strip slide to where it began: the end of the tab before
+    // it, less the overlap.
     int target = 0;
-    if (index > 0) {
-        const CustomTab& before = *tabs[index - 1];
+    if (slot > 0) {
+        const CustomTab& before = *rowOrder[slot - 1];
         target = positionOf(before) + lengthOf(before) - overlap();
     }
-    animateTabs(index, target);
+    animateTabs(slot, target);
     doTabRemove(index);
 }
 
@@ -362,6 +383,8 @@ void CustomTabPanelTabs::setValue(int v)
     }
     if (enabled(target)) {
         moveTabToFront(target);
+        // The new front tab may have been out of view.
+        fixLocations();
         doTabChange(target);
     }
     Repaint();
@@ -389,32 +412,78 @@ void CustomTabPanelTabs::doTabChange(int index)
 
 void CustomTabPanelTabs::fixLocations()
 {
+    rowOrder.clear();
+    for (int i = 0; i < tabCount(); ++i) {
+        tabs[i]->setIndex(i);
+        rowOrder.push_back(tabs[i].get());
+    }
+    placeAlongRow();
+    bringFrontIntoView();
+}
+
+void CustomTabPanelTabs::placeAlongRow()
+{
     nextLoc = 0;
     const int shared = overlap();
-    for (int i = 0; i < tabCount(); ++i) {
-        CustomTab& tab = *tabs[i];
-        setPositionOf(tab, nextLoc);
-        tab.setIndex(i);
-        nextLoc += lengthOf(tab) - shared;
+    for (CustomTab* tab : rowOrder) {
+        setPositionOf(*tab, nextLoc);
+        nextLoc += lengthOf(*tab) - shared;
     }
+}
+
+void CustomTabPanelTabs::bringFrontIntoView()
+{
+    // Before the strip is first shown its size means nothing yet.
+    if (!opened || drawOrder.empty()) {
+        return;
+    }
+    CustomTab* front = drawOrder.back();
+    if (tabFits(*front)) {
+        return;
+    }
+    // The front tab takes the place of the last tab before it where it fits; the tabs from
+    // there on follow it, out of view. Tabs are never longer than the room, so it fits at
+    // the start at least.
+    const int room = roomForTabs();
+    int slot = 0;
+    for (int i = front->index() - 1; i > 0; --i) {
+        if (positionOf(*tabs[i]) + lengthOf(*front) <= room) {
+            slot = i;
+            break;
+        }
+    }
+    rowOrder.erase(std::find(rowOrder.begin(), rowOrder.end(), front));
+    rowOrder.insert(rowOrder.begin() + slot, front);
+    placeAlongRow();
 }
 
 void CustomTabPanelTabs::sizeChanged()
 {
+    // No tab is longer than the room; one that had to be shortened grows back when the room
+    // does.
+    const int room = roomForTabs();
+    bool reshaped = false;
+    for (const std::unique_ptr<CustomTab>& tab : tabs) {
+        const int before = lengthOf(*tab);
+        tab->setLongest(std::max(room, 1));
+        reshaped = reshaped || lengthOf(*tab) != before;
+    }
+    if (reshaped) {
+        placeAlongRow();
+    }
     // Only the tabs that fitted at the last painting share the room: a tab that did not fit
     // stays hidden until the strip grows or other tabs go.
-    const int lastCounted = std::min(hiddenIndex, tabCount()) - 1;
-    if (lastCounted < 0) {
+    const int counted = std::min(shownCount, static_cast<int>(rowOrder.size()));
+    if (counted <= 0) {
         fixLocations();
         return;
     }
-    const CustomTab& lastTab = *tabs[lastCounted];
-    const int stripLength = isHorizontal() ? width() : height();
-    const int freeRoom = stripLength - (positionOf(lastTab) + lengthOf(lastTab)) - overlap();
+    const CustomTab& lastTab = *rowOrder[counted - 1];
+    const int freeRoom = room - (positionOf(lastTab) + lengthOf(lastTab)) - overlap();
     const int step = static_cast<int>(std::lround(static_cast<double>(freeRoom) / tabCount()));
     if (step != 0) {
-        for (int i = 0; i <= lastCounted; ++i) {
-            CustomTab& tab = *tabs[i];
+        for (int i = 0; i < counted; ++i) {
+            CustomTab& tab = *rowOrder[i];
             setLengthOf(tab, lengthOf(tab) + step);
         }
     }
@@ -423,10 +492,7 @@ void CustomTabPanelTabs::sizeChanged()
 
 bool CustomTabPanelTabs::tabFits(const CustomTab& tab) const
 {
-    if (isHorizontal()) {
-        return tab.x() + tab.width() <= width();
-    }
-    return tab.y() + tab.height() <= height();
+    return positionOf(tab) + lengthOf(tab) <= roomForTabs();
 }
 
 // --- Painting ---
@@ -480,12 +546,19 @@ void CustomTabPanelTabs::Repaint(QPainter& g)
 
     // The tabs in the order of their last selection, the front tab last and over the others;
     // a tab that does not fit is hidden, and the first of them is remembered for the layout.
+    // Close boxes light up under the pointer, and go out when their tab moves away or hides.
     hiddenIndex = tabCount();
+    shownCount = 0;
     for (CustomTab* tab : drawOrder) {
         const bool fits = tabFits(*tab);
         tab->setVisible(fits);
-        if (!fits && tab->index() < hiddenIndex) {
+        if (fits) {
+            ++shownCount;
+        } else if (tab->index() < hiddenIndex) {
             hiddenIndex = tab->index();
+        }
+        if (!pressTaken) {
+            tab->mouseMove(pointer.x(), pointer.y());
         }
         tab->paint(g, tab == drawOrder.back());
     }
@@ -582,12 +655,14 @@ void CustomTabPanelTabs::mousePressEvent(QMouseEvent* event)
     // The strip consumes the press either way; only a taken press is followed by drags and
     // a release.
     const QPoint point = event->position().toPoint();
+    pointer = point;
     pressTaken = mouseDown(point.x(), point.y());
 }
 
 void CustomTabPanelTabs::mouseMoveEvent(QMouseEvent* event)
 {
     const QPoint point = event->position().toPoint();
+    pointer = point;
     if (event->buttons() & Qt::LeftButton) {
         if (pressTaken) {
             mouseDrag(point.x(), point.y());
@@ -604,12 +679,14 @@ void CustomTabPanelTabs::mouseReleaseEvent(QMouseEvent* event)
     }
     pressTaken = false;
     const QPoint point = event->position().toPoint();
+    pointer = point;
     mouseUp(point.x(), point.y());
 }
 
 void CustomTabPanelTabs::leaveEvent(QEvent* event)
 {
     QWidget::leaveEvent(event);
+    pointer = QPoint(-1, -1);
     mouseExit();
 }
 
@@ -749,17 +826,19 @@ void CustomTabPanelTabs::doContextualMissingTabs()
 
 void CustomTabPanelTabs::animateTabs(int first, int target)
 {
-    if (first >= tabCount()) {
+    const int count = static_cast<int>(rowOrder.size());
+    if (first >= count) {
         Repaint();
         return;
     }
     // Seven equal steps, the first at once and each of the others one tick later; the
     // remainder of the distance (under seven pixels) is settled by the layout that follows.
-    const int step = static_cast<int>((positionOf(*tabs[first]) - target) / double(slideFrames));
+    const int step =
+        static_cast<int>((positionOf(*rowOrder[first]) - target) / double(slideFrames));
     qint64 lastTick = 0;
     for (int frame = 0; frame < slideFrames; ++frame) {
-        for (int i = first; i < tabCount(); ++i) {
-            setPositionOf(*tabs[i], positionOf(*tabs[i]) - step);
+        for (int i = first; i < count; ++i) {
+            setPositionOf(*rowOrder[i], positionOf(*rowOrder[i]) - step);
         }
         while (Clock::ticks() < lastTick + 1) {
             Clock::sleepMilliseconds(1);

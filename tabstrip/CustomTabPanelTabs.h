@@ -20,7 +20,10 @@ class LittleMiscButton;
 //
 // Tabs shrink, not below 80 pixels, when the strip is too short for them; a tab that still
 // does not fit is hidden and reached through the owner's menu behind the more-tabs button.
-// After a close the following tabs slide into place in seven frames one tick apart.
+// The tabs stop where that button begins, and the selected tab is never hidden: when it does
+// not fit in its own place it takes the place of the last tab that fits before it, and a tab
+// longer than the whole room is shortened to it. After a close the following tabs slide into
+// place in seven frames one tick apart.
 class CustomTabPanelTabs : public QWidget
 {
     Q_OBJECT
@@ -122,6 +125,10 @@ private:
 
     void appendTab(std::unique_ptr<CustomTab> tab);
     void fixLocations();
+    void placeAlongRow();
+    void bringFrontIntoView();
+    // How far along the strip tabs may reach: up to the more-tabs button.
+    int roomForTabs() const;
     void moveTabToFront(int index);
     void doTabChange(int index);
     void doTabRemove(int index);
@@ -145,6 +152,11 @@ private:
     int nextLoc = 0;
     CustomTab* currentActionTab = nullptr; // cleared whenever its tab goes
     std::vector<CustomTab*> drawOrder;     // painting order: the front tab last
+    // Order along the strip: the index order, except that a front tab that would not fit in
+    // its own place is moved back to where it fits.
+    std::vector<CustomTab*> rowOrder;
+    int shownCount = 0;     // tabs of the row that fitted at the last painting
+    QPoint pointer{-1, -1}; // last seen over the strip; (-1, -1) once it left
     std::unique_ptr<Picture> mBackBuffer;
     bool mDoubleBuffer = false;
     QPointer<QStackedWidget> panel;

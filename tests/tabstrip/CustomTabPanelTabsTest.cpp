@@ -7,11 +7,13 @@
 #include "tabstrip/TabPictures.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QStackedWidget>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 
 namespace {
 QList<int> positions(const CustomTabPanelTabs& strip)
@@ -107,7 +109,8 @@ TEST_F(StripTest, TabsOverlapByTheWidthOfTheRightEdge)
 TEST_F(StripTest, TabsShrinkToShareAShortStripAndGrowBackWhenOneGoes)
 {
     TestClock clock;
-    StripWindow window(435);
+    // Tabs reach up to the more-tabs button, 17 pixels before the strip's end.
+    StripWindow window(435 + 17);
     CustomTabPanelTabs& strip = window.strip();
     appendEmptyTabs(strip, 3);
     // All three fitted at the last painting; the next layout finds 5 pixels too few
@@ -145,6 +148,7 @@ TEST_F(StripTest, ATabThatDoesNotFitStaysHiddenUntilTheStripGrows)
     StripWindow window(400);
     CustomTabPanelTabs& strip = window.strip();
     appendEmptyTabs(strip, 4);
+    strip.setValue(0);
     window.render();
     // The first two are at their full length already: the third and fourth stay hidden.
     EXPECT_EQ(widths(strip), QList<int>({150, 150, 150, 150}));
@@ -156,6 +160,117 @@ TEST_F(StripTest, ATabThatDoesNotFitStaysHiddenUntilTheStripGrows)
     window.render();
     EXPECT_TRUE(strip.tabAt(2)->visible());
     EXPECT_TRUE(strip.tabAt(3)->visible());
+}
+
+TEST_F(StripTest, TheSelectedTabIsNeverTheHiddenOne)
+{
+    struct Case
+    {
+        int selected;
+        QList<int> shown;
+        int frontAt;
+    };
+    // Four tabs of 150 in a strip of 400, whose tabs reach 383: two fit, at 0 and 140.
+    const Case cases[] = {
+        {0, {0, 1}, 0},
+        {1, {0, 1}, 140},
+        // Out of view in its own place: it takes the place of the last tab that fits.
+        {2, {0, 2}, 140},
+        {3, {0, 3}, 140},
+    };
+    for (const Case& c : cases) {
+        StripWindow window(400);
+        CustomTabPanelTabs& strip = window.strip();
+        appendEmptyTabs(strip, 4);
+        strip.setValue(c.selected);
+        window.render();
+        QList<int> shown;
+        for (int i = 0; i < strip.tabCount(); ++i) {
+            if (strip.tabAt(i)->visible()) {
+                shown << i;
+            }
+        }
+        EXPECT_EQ(shown, c.shown) << c.selected;
+        EXPECT_EQ(strip.tabAt(c.selected)->x(), c.frontAt) << c.selected;
+
+        // Where it shows, it takes the clicks; a click on the first tab puts the others back.
+        StripLog log(strip);
+        click(strip, {c.frontAt + 75, 5});
+        EXPECT_EQ(strip.value(), c.selected);
+        click(strip, {20, 5});
+        window.render();
+        EXPECT_EQ(positions(strip), QList<int>({0, 140, 280, 420}));
+        EXPECT_TRUE(strip.tabAt(1)->visible());
+        EXPECT_FALSE(strip.tabAt(2)->visible());
+    }
+}
+
+TEST_F(StripTest, ATabLongerThanTheStripIsShortenedToItsRoomItsCaptionElided)
+{
+    const QString caption = QString::fromUtf8("Voir ou redéfinir l'objectif de la transcription");
+    StripWindow window(300);
+    CustomTabPanelTabs& strip = window.strip();
+    strip.appendTab(caption, true);
+    window.render();
+    const CustomTab& tab = *strip.tabAt(0);
+    EXPECT_TRUE(tab.visible());
+    EXPECT_LE(tab.width(), 300 - 17);
+    EXPECT_TRUE(tab.shownCaption().endsWith(QChar(0x2026)))
+        << testing::PrintToString(tab.shownCaption());
+
+    // Given room again, it grows back and shows its caption whole.
+    strip.resize(1000, strip.height());
+    window.render();
+    EXPECT_EQ(tab.shownCaption(), caption);
+    EXPECT_TRUE(tab.visible());
+}
+
+TEST_F(StripTest, TheMoreTabsButtonNeverCoversATabOrItsCloseBox)
+{
+    StripWindow window(636);
+    CustomTabPanelTabs& strip = window.strip();
+    appendEmptyTabs(strip, 3, true);
+    for (int length = 640; length >= 180; length -= 5) {
+        strip.resize(length, strip.height());
+        window.render();
+        window.render();
+        const QRect button(length - 17, 2, 13, 13);
+        for (int i = 0; i < strip.tabCount(); ++i) {
+            const CustomTab& tab = *strip.tabAt(i);
+            if (!tab.visible()) {
+                continue;
+            }
+            const QPoint box = closeBoxCentre(strip, i);
+            EXPECT_FALSE(button.intersects(QRect(box - QPoint(6, 6), QSize(13, 13))))
+                << "strip " << length << " tab " << i;
+            EXPECT_LE(tab.x() + tab.width(), button.left()) << "strip " << length << " tab " << i;
+        }
+    }
+}
+
+TEST_F(StripTest, ACloseBoxGoesOutWhenItsTabMovesAwayFromThePointer)
+{
+    TestClock clock;
+    const std::pair<const char*, std::function<void(StripWindow&)>> changes[] = {
+        {"an earlier tab removed by the program",
+         [](StripWindow& window) { window.strip().removeTab(0); }},
+        {"the strip shortened",
+         [](StripWindow& window) {
+             window.strip().resize(300, window.strip().height());
+             window.render();
+         }},
+    };
+    for (const auto& [change, apply] : changes) {
+        StripWindow window(636);
+        CustomTabPanelTabs& strip = window.strip();
+        appendEmptyTabs(strip, 3, true);
+        strip.setValue(0);
+        const CustomTab& last = *strip.tabAt(2);
+        moveTo(strip, closeBoxCentre(strip, 2), false);
+        ASSERT_TRUE(last.closeButton()->isHovered());
+        apply(window);
+        EXPECT_FALSE(last.closeButton()->isHovered()) << change;
+    }
 }
 
 TEST_F(StripTest, TheMenuOfHiddenTabsListsThemAndSelectsTheOneChosen)
@@ -174,7 +289,9 @@ TEST_F(StripTest, TheMenuOfHiddenTabsListsThemAndSelectsTheOneChosen)
                      .arg(item->data().toInt())
                      .arg(item->isChecked() ? QStringLiteral("*") : QStringLiteral("-"));
     }
-    EXPECT_EQ(items, QStringList({QStringLiteral("trois 2 -"), QStringLiteral("quatre 3 *")}));
+    // The selected fourth tab shows in the second one's place: the menu starts there.
+    EXPECT_EQ(items, QStringList({QStringLiteral("deux 1 -"), QStringLiteral("trois 2 -"),
+                                  QStringLiteral("quatre 3 *")}));
 
     // Chosen from the menu that comes up: the tab becomes the selected one.
     QTimer::singleShot(0, [] {
@@ -184,7 +301,7 @@ TEST_F(StripTest, TheMenuOfHiddenTabsListsThemAndSelectsTheOneChosen)
         }
     });
     strip.doContextualMissingTabs();
-    EXPECT_EQ(strip.value(), 2);
+    EXPECT_EQ(strip.value(), 1);
 }
 
 TEST_F(StripTest, BeforeItsFirstPaintingTheStripOnlyPlacesTabsAtTheirNaturalLength)
@@ -355,7 +472,7 @@ TEST_F(StripTest, RemovingAsksTheOwnerFirstAndRaisesNoTabChanged)
 TEST_F(StripTest, AfterARemovalTheFollowingTabsSlideInSevenFramesOneTickApart)
 {
     TestClock clock;
-    StripWindow window(435);
+    StripWindow window(435 + 17);
     CustomTabPanelTabs& strip = window.strip();
     appendEmptyTabs(strip, 3);
     strip.setCloseBox(0, false); // shrinks the tabs to 148: at 0, 138 and 276
@@ -689,6 +806,24 @@ TEST_F(StripRendering, AThreeTabStripShowsItsFrontTabCloseBoxesAndVeil)
     StripLog log(strip);
     click(strip, {back.x() + 20, 5});
     EXPECT_EQ(strip.value(), 1);
+}
+
+TEST_F(StripRendering, AHugeCaptionIsBuiltQuicklyAndNoLongerThanTheStrip)
+{
+    const QString caption = QString::fromUtf8("Paracétamol 500 mg ").repeated(10'527).left(200'000);
+    ASSERT_EQ(caption.size(), 200'000);
+    StripWindow window(636);
+    CustomTabPanelTabs& strip = window.strip();
+    QElapsedTimer timer;
+    timer.start();
+    strip.appendTab(caption, true);
+    strip.setCaption(0, caption.toUpper());
+    window.render();
+    EXPECT_LT(timer.elapsed(), 500);
+    const CustomTab& tab = *strip.tabAt(0);
+    EXPECT_LE(tab.width(), 636 - 17);
+    EXPECT_TRUE(tab.shownCaption().endsWith(QChar(0x2026)));
+    EXPECT_LT(tab.shownCaption().size(), 200);
 }
 
 TEST_F(StripRendering, AStripInAnInactiveWindowIsVeiled)
