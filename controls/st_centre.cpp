@@ -82,11 +82,21 @@ int st_centre::textHeight(int wrap) const
 
 bool st_centre::event(QEvent* event)
 {
+    const bool handled = QWidget::event(event);
     if (event->type() == QEvent::Polish && !opened) {
         opened = true;
-        emit Open();
+        // The control's own settings at opening win over what its owner set before; the
+        // owner's Open handler runs after them and may change them again.
+        TextSize = 13;
+        centrage_vertical = QStringLiteral("center");
+        openEvent();
     }
-    return QWidget::event(event);
+    return handled;
+}
+
+void st_centre::openEvent()
+{
+    emit Open();
 }
 
 void st_centre::paintEvent(QPaintEvent*)

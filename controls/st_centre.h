@@ -11,8 +11,9 @@
 //
 // The properties are plain stored values: setting one neither checks it nor repaints, and
 // the owner asks for the repaint (update()). Every paint works from their current values.
-// The control's own settings (size 13, centred) are made at construction; Open is raised once,
-// when the control is first polished, for owners that set their style then.
+// The control opens once, when it is first polished (with its window, before the first show):
+// it then takes size 13 and the centred placement, whatever its owner set before, and raises
+// Open last, so that the owner's handler may change them.
 class st_centre : public QWidget
 {
     Q_OBJECT
@@ -52,6 +53,10 @@ signals:
     void Open();
 
 protected:
+    // The last step of opening, after the control's own settings: raises Open. A subclass
+    // adds its own settings before passing it on.
+    virtual void openEvent();
+
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 

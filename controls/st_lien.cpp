@@ -14,11 +14,6 @@ st_lien::st_lien(const QString& text, QWidget* parent) : QLabel(parent)
 {
     setTextFormat(Qt::PlainText);
     setText(text);
-    QFont font = this->font();
-    font.setPixelSize(13);
-    font.setBold(true);
-    font.setUnderline(true);
-    setFont(font);
 }
 
 QColor st_lien::textColor() const
@@ -35,11 +30,19 @@ void st_lien::setTextColor(const QColor& color)
 
 bool st_lien::event(QEvent* event)
 {
+    const bool handled = QLabel::event(event);
     if (event->type() == QEvent::Polish && !opened) {
         opened = true;
+        // The link's own look at opening wins over what its owner set before; the owner's
+        // Open handler runs after it.
+        QFont font = this->font();
+        font.setPixelSize(13);
+        font.setBold(true);
+        font.setUnderline(true);
+        setFont(font);
         emit Open();
     }
-    return QLabel::event(event);
+    return handled;
 }
 
 void st_lien::enterEvent(QEnterEvent* event)

@@ -5,7 +5,8 @@
 // A text label that behaves like a hyperlink: bold, underlined, size 13, the pointing-hand
 // cursor while the mouse is over it (when enabled), dark red while pressed, and Action when
 // the mouse button is released over it (edges included). It shows its text as plain text.
-// Its own settings are made at construction; Open is raised once, when it is first polished.
+// It opens once, when it is first polished (with its window, before the first show): it then
+// becomes bold, underlined and size 13, whatever its owner set before, and raises Open last.
 class st_lien : public QLabel
 {
     Q_OBJECT

@@ -72,9 +72,28 @@ TEST(LinkLabel, LooksAndCursor)
 {
     st_lien link(QStringLiteral("<b>texte</b>"));
     EXPECT_EQ(link.textFormat(), Qt::PlainText);
-    EXPECT_EQ(link.font().pixelSize(), 13);
-    EXPECT_TRUE(link.font().bold());
-    EXPECT_TRUE(link.font().underline());
+    // The look its owner gave it before opening is overridden when it opens.
+    QFont plain = link.font();
+    plain.setPixelSize(20);
+    plain.setBold(false);
+    plain.setUnderline(false);
+    link.setFont(plain);
+    QSignalSpy opened(&link, &st_lien::Open);
+    QFont seenInOpen;
+    QObject::connect(&link, &st_lien::Open, [&] { seenInOpen = link.font(); });
+    link.ensurePolished();
+    EXPECT_EQ(opened.count(), 1);
+    for (const QFont& font : {link.font(), seenInOpen}) {
+        EXPECT_EQ(font.pixelSize(), 13);
+        EXPECT_TRUE(font.bold());
+        EXPECT_TRUE(font.underline());
+    }
+    // What the owner sets afterwards stays.
+    link.setFont(plain);
+    link.show();
+    EXPECT_EQ(opened.count(), 1);
+    EXPECT_EQ(link.font().pixelSize(), 20);
+    EXPECT_FALSE(link.font().underline());
 
     sendEnter(link);
     EXPECT_EQ(link.cursor().shape(), Qt::PointingHandCursor);

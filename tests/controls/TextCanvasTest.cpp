@@ -3,7 +3,9 @@
 
 #include <QImage>
 #include <QSignalSpy>
+#include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 
 TEST(TextCanvas, WrapWidth)
 {
@@ -61,13 +63,14 @@ TEST(TextCanvas, VerticalPlacement)
 }
 
 namespace {
-// The rows of the picture that hold a pixel of the colour.
-QList<int> rowsWithColour(const QImage& image, QRgb colour)
+// The rows of the picture that hold a pixel of another colour than the background: the text,
+// whose edges are smoothed into the background.
+QList<int> rowsWithInk(const QImage& image, QRgb background)
 {
     QList<int> rows;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
-            if ((image.pixel(x, y) & 0xFFFFFF) == colour) {
+            if ((image.pixel(x, y) & 0xFFFFFF) != background) {
                 rows.append(y);
                 break;
             }
@@ -88,13 +91,13 @@ TEST(TextCanvas, PaintsTheBackgroundAndPlacesTheLines)
 
     // An empty text paints only the background.
     QImage image = bottom.grab().toImage();
-    EXPECT_TRUE(rowsWithColour(image, 0xF2F2F2).size() == 100);
-    EXPECT_TRUE(rowsWithColour(image, 0x780000).isEmpty());
+    EXPECT_EQ(image.height(), 100);
+    EXPECT_TRUE(rowsWithInk(image, 0xF2F2F2).isEmpty());
 
     // Two lines (a CR between them) kept against the bottom edge.
     bottom.Text = QStringLiteral("Haut\rBas");
     image = bottom.grab().toImage();
-    const QList<int> textRows = rowsWithColour(image, 0x780000);
+    const QList<int> textRows = rowsWithInk(image, 0xF2F2F2);
     ASSERT_FALSE(textRows.isEmpty());
     const int textHeight =
         bottom.textHeight(st_centre::wrapWidth(200, 0, QStringLiteral("System"), true));
@@ -106,7 +109,7 @@ TEST(TextCanvas, PaintsTheBackgroundAndPlacesTheLines)
     centred.resize(200, 100);
     centred.TextColor = QColor(0x780000);
     centred.Text = bottom.Text;
-    const QList<int> centredRows = rowsWithColour(centred.grab().toImage(), 0x780000);
+    const QList<int> centredRows = rowsWithInk(centred.grab().toImage(), 0xFFFFFF);
     ASSERT_FALSE(centredRows.isEmpty());
     EXPECT_NEAR((centredRows.first() + centredRows.last()) / 2.0, 50, 4);
 }
@@ -114,6 +117,7 @@ TEST(TextCanvas, PaintsTheBackgroundAndPlacesTheLines)
 TEST(TextCanvas, WrapsLongTextAndTopPlacementResizes)
 {
     st_centre canvas;
+    canvas.ensurePolished(); // the top placement is the owner's choice, made once it has opened
     canvas.resize(120, 10);
     canvas.centrage_vertical = QStringLiteral("haut");
     canvas.marge = 4;
@@ -127,16 +131,44 @@ TEST(TextCanvas, WrapsLongTextAndTopPlacementResizes)
     EXPECT_EQ(canvas.height(), wrapped + 8);
 }
 
-TEST(TextCanvas, OpenComesOnceAfterTheOwnSettings)
+TEST(TextCanvas, OpeningSettingsWinOverEarlierOnesAndOpenComesOnceAfterThem)
 {
-    st_bas canvas;
-    QSignalSpy opened(&canvas, &st_centre::Open);
-    QObject::connect(&canvas, &st_centre::Open, [&] {
-        EXPECT_EQ(canvas.TextSize, 13);
-        canvas.TextSize = 20;
-    });
-    canvas.ensurePolished();
-    canvas.grab();
-    EXPECT_EQ(opened.count(), 1);
-    EXPECT_EQ(canvas.TextSize, 20);
+    struct Case
+    {
+        const char* kind;
+        std::function<st_centre*()> make;
+        const char* centrage; // the placement once opened
+    };
+    const Case cases[] = {
+        {"st_centre", [] { return new st_centre; }, "center"},
+        {"st_bas", [] { return new st_bas; }, "down"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        std::unique_ptr<st_centre> canvas(c.make());
+        // What the owner set before the opening is overridden.
+        canvas->TextSize = 20;
+        canvas->centrage_vertical = QStringLiteral("haut");
+        QSignalSpy opened(canvas.get(), &st_centre::Open);
+        int sizeSeen = 0;
+        QString centrageSeen;
+        QObject::connect(canvas.get(), &st_centre::Open, [&] {
+            sizeSeen = canvas->TextSize;
+            centrageSeen = canvas->centrage_vertical;
+        });
+        canvas->ensurePolished();
+        EXPECT_EQ(opened.count(), 1);
+        EXPECT_EQ(sizeSeen, 13);
+        EXPECT_EQ(centrageSeen, QString::fromLatin1(c.centrage));
+        EXPECT_EQ(canvas->TextSize, 13);
+
+        // What it sets afterwards stays, through the first show.
+        canvas->TextSize = 20;
+        canvas->centrage_vertical = QStringLiteral("haut");
+        canvas->show();
+        canvas->grab();
+        EXPECT_EQ(opened.count(), 1);
+        EXPECT_EQ(canvas->TextSize, 20);
+        EXPECT_EQ(canvas->centrage_vertical, QStringLiteral("haut"));
+    }
 }
