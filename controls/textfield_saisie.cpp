@@ -20,14 +20,23 @@ namespace {
 // The clipboard's Unicode text in UTF-16, preferred to its plain text when both are there.
 const QString kUtf16Text = QStringLiteral("text/plain;charset=utf-16");
 
-QString clipboardText()
+// The text a paste takes from clipboard data: its UTF-16 text when it has some, else its
+// plain text; "" for none.
+QString pastedText(const QMimeData* data)
 {
-    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-    if (data && data->hasFormat(kUtf16Text)) {
+    if (!data) {
+        return QString();
+    }
+    if (data->hasFormat(kUtf16Text)) {
         QStringDecoder utf16(QStringConverter::Utf16);
         return utf16(data->data(kUtf16Text));
     }
-    return QGuiApplication::clipboard()->text();
+    return data->text();
+}
+
+QString clipboardText()
+{
+    return pastedText(QGuiApplication::clipboard()->mimeData());
 }
 
 // A local regular file of the program's plain-text kind.
@@ -119,6 +128,16 @@ void textfield_saisie::coller()
     }
 }
 
+void textfield_saisie::collerSelection(const QMimeData* selection)
+{
+    if (!isReadOnly()) {
+        // Pasted at the caret that the press put under the mouse, as the platform's own
+        // middle-click paste does, not over a selection.
+        setSelLength(0);
+        inserer_sans_eol(pastedText(selection));
+    }
+}
+
 void textfield_saisie::copier()
 {
     QGuiApplication::clipboard()->setText(selectedText());
@@ -177,6 +196,20 @@ void textfield_saisie::mousePressEvent(QMouseEvent* event)
         memo_sellength = selLength();
     }
     QLineEdit::mousePressEvent(event);
+}
+
+void textfield_saisie::mouseReleaseEvent(QMouseEvent* event)
+{
+    // The middle button pastes the X11 selection: through the field's own paste, never
+    // through Qt's, which would keep the line ends.
+    if (event->button() == Qt::MiddleButton) {
+        if (QGuiApplication::clipboard()->supportsSelection()) {
+            collerSelection(QGuiApplication::clipboard()->mimeData(QClipboard::Selection));
+        }
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
 }
 
 QMenu* textfield_saisie::createContextMenu()

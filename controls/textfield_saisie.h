@@ -12,7 +12,8 @@ class QMimeData;
 // through TextChange.
 //
 // The application's Edit menu hands its paste command to the field that has the focus through
-// pasteIntoFocusedField(); the paste key sequence is handled by the field itself.
+// pasteIntoFocusedField(); the paste key sequence and the middle-click paste of the X11
+// selection are handled by the field itself.
 class textfield_saisie : public QLineEdit
 {
     Q_OBJECT
@@ -48,6 +49,9 @@ protected:
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    // The middle-click paste of the X11 selection's data, at the caret.
+    void collerSelection(const QMimeData* selection);
     void contextMenuEvent(QContextMenuEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;

@@ -1,4 +1,6 @@
 #include "TestFolders.h"
+#include "controls/AlertResponder.h"
+#include "controls/textfield_reel_positif.h"
 #include "controls/textfield_saisie.h"
 #include "support/ensemble_fichiers_drop.h"
 
@@ -11,7 +13,9 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QUrl>
+#include <functional>
 #include <gtest/gtest.h>
+#include <iostream>
 #include <memory>
 
 namespace {
@@ -67,6 +71,42 @@ public:
         dropEvent(&event);
         delete data;
     }
+
+    // Whether the field takes a drag of that data coming in.
+    bool takesDrag(const QMimeData& data)
+    {
+        QDragEnterEvent event(QPoint(2, 2), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        dragEnterEvent(&event);
+        return event.isAccepted();
+    }
+};
+
+QMimeData* textData(const QString& text)
+{
+    auto* data = new QMimeData;
+    data->setText(text);
+    return data;
+}
+
+// Middle-clicks the field at its right end with the text in the X11 selection. Where the
+// platform has no selection (offscreen), the text is handed to the handler that the middle
+// click runs with the selection's data.
+template <class Field> class MiddleClickTarget : public Field
+{
+public:
+    void middleClick(const QString& text)
+    {
+        this->setCursorPosition(static_cast<int>(this->text().size()));
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        if (clipboard->supportsSelection()) {
+            this->resize(200, 24);
+            clipboard->setText(text, QClipboard::Selection);
+            QTest::mouseClick(this, Qt::MiddleButton, {}, QPoint(195, 12));
+        } else {
+            const std::unique_ptr<QMimeData> data(textData(text));
+            this->collerSelection(data.get());
+        }
+    }
 };
 
 const QString kCopier = QStringLiteral("&Copier");
@@ -89,6 +129,9 @@ TEST(TextEntryField, PasteTable)
         {"Hello", 1, 3, "Z", "HZo", "2+0"},        // over a selection
         {"Hello", 1, 3, "", "Ho", "1+0"},          // an empty clipboard removes the selection
         {"", 0, 0, "a\nb", "ab", "2+0"},
+        // Accented and no-break characters come through as they are, decoded once.
+        {"XY", 1, 0, "\xC3\xA9\r\n\xC3\xA0 \xC2\xAB\xC2\xA0\xC3\xA7\xC2\xA0\xC2\xBB",
+         "X\xC3\xA9\xC3\xA0 \xC2\xAB\xC2\xA0\xC3\xA7\xC2\xA0\xC2\xBBY", "9+0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.expected);
@@ -126,14 +169,14 @@ TEST(TextEntryField, PastePrefersUnicodeTextAndNeedsAnEditableFocusedField)
 {
     textfield_saisie field;
     setClipboard(QStringLiteral("plain"), QByteArray("\xFF\xFE"
-                                                     "u\0n\0i\0",
-                                                     8));
+                                                     "u\0n\0i\0\xE9\0",
+                                                     10));
     QTest::keyClick(&field, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(field.text(), QStringLiteral("uni"));
+    EXPECT_EQ(field.text(), QString::fromUtf8("uni\xC3\xA9"));
 
     field.setReadOnly(true);
     QTest::keyClick(&field, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(field.text(), QStringLiteral("uni"));
+    EXPECT_EQ(field.text(), QString::fromUtf8("uni\xC3\xA9"));
 
     QWidget other;
     other.setFocusPolicy(Qt::StrongFocus);
@@ -331,4 +374,95 @@ TEST(TextEntryField, LineEndsLeaveEveryOtherChangeBeforeUsersHearOfIt)
     heard.clear();
     QTest::keyClicks(&field, QStringLiteral("xy"));
     EXPECT_EQ(heard, (QStringList{QStringLiteral("x"), QStringLiteral("xy")}));
+}
+
+TEST(TextEntryField, MiddleClickPastesTheSelectionThroughTheFieldsOwnPaste)
+{
+    struct Case
+    {
+        const char* name;
+        bool number;
+        bool readOnly;
+        const char* text;
+        const char* selection;
+        const char* expected;
+        int complaints;
+    };
+    const Case cases[] = {
+        {"line ends out", false, false, "XY", "a\nb\rc", "XYabc", 0},
+        {"read-only", false, true, "XY", "z", "XY", 0},
+        {"number, line ends out first", true, false, "12", "3\r\n4", "1234", 0},
+        {"number check", true, false, "12", "3 4", "12", 1},
+    };
+    if (!QGuiApplication::clipboard()->supportsSelection()) {
+        std::cout << "No X11 selection on this platform: the middle click's handler is driven "
+                     "with the selection's data\n";
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AlertResponder responder;
+        std::unique_ptr<textfield_saisie> field;
+        std::function<void(const QString&)> middleClick;
+        if (c.number) {
+            auto* number = new MiddleClickTarget<textfield_reel_positif>;
+            middleClick = [number](const QString& text) { number->middleClick(text); };
+            field.reset(number);
+        } else {
+            auto* plain = new MiddleClickTarget<textfield_saisie>;
+            middleClick = [plain](const QString& text) { plain->middleClick(text); };
+            field.reset(plain);
+        }
+        field->setText(QString::fromLatin1(c.text));
+        field->setReadOnly(c.readOnly);
+        middleClick(QString::fromLatin1(c.selection));
+        EXPECT_EQ(field->text(), QString::fromLatin1(c.expected));
+        EXPECT_EQ(responder.calls().size(), c.complaints);
+    }
+}
+
+TEST(TextEntryField, ReadOnlyFieldRefusesEveryChange)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(DropTarget&)> act;
+        const char* editableResult; // what the same act does to an editable field
+    };
+    auto menuCommand = [](const QString& caption) {
+        return [caption](DropTarget& field) {
+            const std::unique_ptr<QMenu> menu(field.createContextMenu());
+            QAction* action = command(*menu, caption);
+            EXPECT_EQ(action->isEnabled(), !field.isReadOnly());
+            action->trigger();
+        };
+    };
+    const Case cases[] = {
+        {"Couper", menuCommand(QStringLiteral("Couper")), "Ho"},
+        {"Effacer", menuCommand(QStringLiteral("Effacer")), "Ho"},
+        {"Coller", menuCommand(QStringLiteral("Coller")), "HZo"},
+        {"paste key",
+         [](DropTarget& field) { QTest::keyClick(&field, Qt::Key_V, Qt::ControlModifier); }, "HZo"},
+        {"drop", [](DropTarget& field) { field.drop(textData(QStringLiteral("Z"))); }, "HZello"},
+        {"drag coming in",
+         [](DropTarget& field) {
+             const std::unique_ptr<QMimeData> data(textData(QStringLiteral("Z")));
+             EXPECT_EQ(field.takesDrag(*data), !field.isReadOnly());
+         },
+         "Hello"},
+    };
+    for (const Case& c : cases) {
+        for (const bool readOnly : {false, true}) {
+            SCOPED_TRACE(testing::Message() << c.name << (readOnly ? ", read-only" : ""));
+            DropTarget field;
+            prepare(field, QStringLiteral("Hello"), 1, 3);
+            field.setReadOnly(readOnly);
+            setClipboard(QStringLiteral("Z"));
+            c.act(field);
+            EXPECT_EQ(field.text(),
+                      readOnly ? QStringLiteral("Hello") : QString::fromLatin1(c.editableResult));
+            if (readOnly) {
+                EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("Z"));
+            }
+        }
+    }
 }
