@@ -62,6 +62,7 @@ w_alerte::w_alerte() : w_secondaire(Qt::CustomizeWindowHint | Qt::WindowTitleHin
 
     // Made in tab order.
     bt_un = answerButton(this, "bt_un", 375);
+    bt_un->setDefault(true); // the style marks it; Return presses it (returnPressed)
     bt_deux = answerButton(this, "bt_deux", 285);
     bt_trois = answerButton(this, "bt_trois", 195);
     connect(bt_un, &QPushButton::clicked, this, [this] { validation(bt_un); });
@@ -95,7 +96,7 @@ w_alerte::w_alerte() : w_secondaire(Qt::CustomizeWindowHint | Qt::WindowTitleHin
     ch_texte = new RaisingTextArea(this);
     ch_texte->setObjectName(QStringLiteral("ch_texte"));
     ch_texte->setGeometry(99, 329, 364, 143);
-    ch_texte->setReadOnly(true);
+    setEntryEditable(ch_texte, false);
     ch_texte->setFont(PixelFont::interface(13));
     ch_texte->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     ch_texte->setTabChangesFocus(false);
@@ -124,7 +125,7 @@ w_alerte::w_alerte() : w_secondaire(Qt::CustomizeWindowHint | Qt::WindowTitleHin
     ch_nombre->setPalette(blackOnWhite);
     ch_nombre->nb_maxi_chiffres_entiers = 24;
     ch_nombre->nb_maxi_chiffes_decimaux = 0;
-    ch_nombre->setReadOnly(true);
+    setEntryEditable(ch_nombre, false);
 
     largeur_initiale_fenetre = width();
 }
@@ -224,6 +225,7 @@ void w_alerte::showWith(int recordedCall, const QString& texte, const QList<Answ
     if (!clef.isEmpty()) {
         ajoute_controle(cb_ne_plus, boxCaption);
     }
+    bt_un->setFocus();
     setMessage(texte);
     present(recordedCall);
 }
@@ -285,7 +287,7 @@ bool w_alerte::saisie_texte(const QString& texte, QString& chaine)
     st_message_bas->Text = texte;
     st_message_bas->update();
     ch_texte->setText(chaine);
-    ch_texte->setReadOnly(false);
+    setEntryEditable(ch_texte, true);
     ch_texte->setFocus();
 
     present(call);
@@ -295,7 +297,7 @@ bool w_alerte::saisie_texte(const QString& texte, QString& chaine)
 
     restoreMessages(lowerBefore);
     ch_texte->move(ch_texte->x(), areaTop);
-    ch_texte->setReadOnly(true);
+    setEntryEditable(ch_texte, false);
     return retour_operateur == 1;
 }
 
@@ -323,7 +325,7 @@ bool w_alerte::saisie_nombre(const QString& texte, double& nombre, QString& chai
     } else if (nombre != 0) {
         ch_nombre->setText(bibliotheque_v2::str_format(nombre, 99, QStringLiteral("=")));
     }
-    ch_nombre->setReadOnly(false);
+    setEntryEditable(ch_nombre, true);
     ch_nombre->setCursorPosition(static_cast<int>(ch_nombre->text().size()));
     ch_nombre->setFocus();
 
@@ -335,7 +337,7 @@ bool w_alerte::saisie_nombre(const QString& texte, double& nombre, QString& chai
 
     restoreMessages(lowerBefore);
     ch_nombre->move(ch_nombre->x(), fieldTop);
-    ch_nombre->setReadOnly(true);
+    setEntryEditable(ch_nombre, false);
     return retour_operateur == 1;
 }
 
@@ -500,6 +502,16 @@ void w_alerte::typeEntry(const QString& text)
         ch_texte->setText(text);
     } else if (!ch_nombre->isReadOnly()) {
         ch_nombre->setText(text);
+    }
+}
+
+template <class Entry> void w_alerte::setEntryEditable(Entry* entry, bool editable)
+{
+    entry->setReadOnly(!editable);
+    // Out of sight when not in use: Tab must not reach it, nor a showing give it the focus.
+    entry->setFocusPolicy(editable ? Qt::StrongFocus : Qt::NoFocus);
+    if (!editable && focusWidget() == entry) {
+        bt_un->setFocus();
     }
 }
 

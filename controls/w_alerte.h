@@ -125,6 +125,9 @@ private:
     // The responder's typing into the entry field of the showing, if it has one.
     void typeEntry(const QString& text);
     void widen(int pixels);
+    // An entry in use is editable and takes the focus by Tab; otherwise it is read-only and
+    // out of the focus chain, and gives up the focus to the first answer.
+    template <class Entry> void setEntryEditable(Entry* entry, bool editable);
 
     void setLinkColor(QRgb rgb);
 

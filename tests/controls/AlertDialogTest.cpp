@@ -4,6 +4,7 @@
 #include "controls/w_alerte.h"
 #include "platform/Beeper.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
@@ -347,9 +348,15 @@ TEST(AlertDialog, RealShowingEndsOnlyThroughItsControls)
     EXPECT_FALSE(dialog.proposition_ok_annuler(QStringLiteral("q"), QString(), true, 0));
     EXPECT_EQ(shell.refreshes, 1);
 
-    // Return presses "OK" whatever button has the focus.
+    // Return presses "OK" whatever button has the focus. "OK" carries the default mark, and
+    // no other button takes it as the focus moves.
     whileShown(dialog, [&] {
+        QApplication::setActiveWindow(&dialog);
+        EXPECT_TRUE(un->isDefault());
         deux->setFocus();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return deux->hasFocus(); }));
+        EXPECT_FALSE(deux->isDefault());
+        EXPECT_TRUE(un->isDefault());
         QTest::keyClick(deux, Qt::Key_Return);
     });
     EXPECT_TRUE(dialog.proposition_ok_annuler(QStringLiteral("q"), QString(), false, 0));

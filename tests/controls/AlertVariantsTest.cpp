@@ -12,6 +12,8 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTest>
+#include <QTextCursor>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -189,6 +191,23 @@ TEST(AlertVariants, TextEntry)
         EXPECT_TRUE(editable);
     }
 
+    // Return answers "OK" from the text area itself; Shift+Return does not answer.
+    {
+        QString chaine = QStringLiteral("avant");
+        bool shownAfterShiftReturn = false;
+        whileShown(dialog, [&] {
+            area->setText(QStringLiteral("une ligne"));
+            area->moveCursor(QTextCursor::End);
+            QTest::keyClick(area, Qt::Key_Return, Qt::ShiftModifier);
+            shownAfterShiftReturn = dialog.isVisible();
+            area->setText(QStringLiteral("une ligne"));
+            QTest::keyClick(area, Qt::Key_Return);
+        });
+        EXPECT_TRUE(dialog.saisie_texte(QStringLiteral("t"), chaine));
+        EXPECT_TRUE(shownAfterShiftReturn);
+        EXPECT_EQ(chaine, QStringLiteral("une ligne"));
+    }
+
     AlertResponder responder;
     AlertAnswer typed;
     typed.entry = QStringLiteral("nouveau\rtexte");
@@ -267,6 +286,61 @@ TEST(AlertVariants, NumberEntry)
     EXPECT_EQ(field->y(), 297);
     EXPECT_EQ(centre->geometry(), QRect(99, 0, 372, 226));
     EXPECT_EQ(lower->y(), 484);
+}
+
+TEST(AlertVariants, AfterAnEntryTheNextShowingFocusesTheFirstAnswer)
+{
+    TestShellPorts shell;
+    class w_alerte dialog;
+    auto* un = control<QPushButton>(dialog, "bt_un");
+    auto* deux = control<QPushButton>(dialog, "bt_deux");
+    auto* area = control<RaisingTextArea>(dialog, "ch_texte");
+    auto* field = control<textfield_reel_positif>(dialog, "ch_nombre");
+    struct Case
+    {
+        const char* name;
+        std::function<void()> before; // a showing answered with "Annuler"
+    };
+    const Case cases[] = {
+        {"text entry",
+         [&] {
+             QString chaine;
+             dialog.saisie_texte(QStringLiteral("Texte ?"), chaine);
+         }},
+        {"number entry",
+         [&] {
+             QString chaine;
+             double nombre = 0;
+             dialog.saisie_nombre(QStringLiteral("Combien ?"), nombre, chaine);
+         }},
+        {"question answered by its second button",
+         [&] { dialog.proposition_ok_annuler(QStringLiteral("q"), QString(), true, 0); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        whileShown(dialog, [&] {
+            QApplication::setActiveWindow(&dialog);
+            deux->setFocus();
+            deux->click();
+        });
+        c.before();
+
+        QStringList reached; // where the focus goes, first and then by Tab
+        whileShown(dialog, [&] {
+            QApplication::setActiveWindow(&dialog);
+            for (int tab = 0; tab < 4; ++tab) {
+                QWidget* focused = dialog.focusWidget();
+                reached.append(focused ? focused->objectName() : QStringLiteral("none"));
+                QTest::keyClick(focused ? focused : &dialog, Qt::Key_Tab);
+            }
+            un->click();
+        });
+        dialog.message(QStringLiteral("m"), QString(), 0);
+        ASSERT_FALSE(reached.isEmpty());
+        EXPECT_EQ(reached.first(), QStringLiteral("bt_un"));
+        EXPECT_FALSE(reached.contains(area->objectName()) || reached.contains(field->objectName()))
+            << reached.join(QLatin1Char(' ')).toStdString();
+    }
 }
 
 TEST(AlertVariants, ComplaintOfTheNumberEntryLeavesTheSharedDialogAlone)
