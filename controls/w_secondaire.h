@@ -7,8 +7,9 @@
 // as often as needed and hidden again, never closed. Every showing first places the window
 // relative to the main window (see ShellPorts), whose window then also parents it.
 //
-// As a ButtonOnlyDialog, a secondary window ends only through its own controls: Escape and
-// the window manager's close do nothing, and Return calls returnPressed(). A subclass that
+// As a ButtonOnlyDialog, the user ends a secondary window only through its own controls:
+// Escape and the window manager's close do nothing, and Return calls returnPressed(). A close
+// made by the program (the closing of every window at quit) ends a showing. A subclass that
 // wants another behaviour overrides reject() or closeEvent().
 class w_secondaire : public ButtonOnlyDialog
 {
