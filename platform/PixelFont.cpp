@@ -1,5 +1,6 @@
 #include "platform/PixelFont.h"
 
+#include <QApplication>
 #include <cmath>
 
 QString PixelFont::family(const QString& name)
@@ -23,4 +24,10 @@ QFont PixelFont::make(const QString& name, double size, bool bold, bool italic, 
 QFont PixelFont::interface(double size, bool bold)
 {
     return make(kg_police, size, bold);
+}
+
+void PixelFont::setApplicationDefault()
+{
+    // Without a class name, Qt also drops the per-class fonts the desktop theme gave.
+    QApplication::setFont(interface(standardSize));
 }

@@ -1,12 +1,15 @@
 #include "platform/RaisingPopupMenu.h"
 
 #include <QSignalBlocker>
+#include <QWheelEvent>
 
 RaisingPopupMenu::RaisingPopupMenu(QWidget* parent) : QComboBox(parent)
 {
     // Qt's own index signal reaches us only for the user's choices: every change made here
     // is made with Qt's signals blocked.
     connect(this, &QComboBox::currentIndexChanged, this, &RaisingPopupMenu::changed);
+    // Qt's combo box takes the focus from the wheel, which would let any turn change it.
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 void RaisingPopupMenu::selectQuietly(int row)
@@ -47,4 +50,13 @@ void RaisingPopupMenu::setListIndex(int row)
     }
     selectQuietly(row);
     emit changed(currentIndex());
+}
+
+void RaisingPopupMenu::wheelEvent(QWheelEvent* event)
+{
+    if (!hasFocus()) {
+        event->ignore(); // left to the window, which may scroll
+        return;
+    }
+    QComboBox::wheelEvent(event);
 }

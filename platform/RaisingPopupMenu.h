@@ -6,6 +6,8 @@
 // A popup menu of rows, each with a tag, where -1 means no row selected. Unlike a bare
 // QComboBox it stays without selection when rows are added, and every selection set by the
 // program raises changed() before the setter returns, also when it repeats the current row.
+// The mouse wheel changes the row only of a popup that has the keyboard focus: a turn of the
+// wheel on its way over the window changes nothing.
 class RaisingPopupMenu : public QComboBox
 {
     Q_OBJECT
@@ -27,6 +29,9 @@ public:
     void setListIndex(int row);
     // The caption of the selected row, "" when none is.
     QString text() const { return currentIndex() < 0 ? QString() : currentText(); }
+
+protected:
+    void wheelEvent(QWheelEvent* event) override;
 
 signals:
     // The selected row after a change by the user or a set by the program.

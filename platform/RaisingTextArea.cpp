@@ -2,9 +2,43 @@
 
 #include "platform/LineEnds.h"
 
-#include <QTextBlock>
+#include <QMimeData>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <algorithm>
+
+namespace {
+// A document position counts UTF-16 units, with one unit between paragraphs; text() has the
+// same units, a CR standing for each paragraph or line break.
+
+// The number of characters in the first `units` units of `text`.
+int charactersBefore(const QString& text, int units)
+{
+    units = std::clamp(units, 0, static_cast<int>(text.size()));
+    int characters = 0;
+    for (int unit = 0; unit < units; ++unit) {
+        if (!(text.at(unit).isLowSurrogate() && unit > 0 && text.at(unit - 1).isHighSurrogate())) {
+            ++characters;
+        }
+    }
+    return characters;
+}
+
+// The unit where character number `characters` of `text` starts (the text's end beyond it).
+int unitOfCharacter(const QString& text, qint64 characters)
+{
+    int unit = 0;
+    const int size = static_cast<int>(text.size());
+    while (characters > 0 && unit < size) {
+        const bool pair = text.at(unit).isHighSurrogate() && unit + 1 < size &&
+                          text.at(unit + 1).isLowSurrogate();
+        unit += pair ? 2 : 1;
+        --characters;
+    }
+    return unit;
+}
+} // namespace
 
 RaisingTextArea::RaisingTextArea(QWidget* parent) : QTextEdit(parent)
 {
@@ -41,21 +75,44 @@ void RaisingTextArea::documentChanged()
 
 int RaisingTextArea::selStart() const
 {
-    return textCursor().selectionStart();
+    return charactersBefore(document()->toRawText(), textCursor().selectionStart());
 }
 
 int RaisingTextArea::selLength() const
 {
+    const QString raw = document()->toRawText();
     const QTextCursor cursor = textCursor();
-    return cursor.selectionEnd() - cursor.selectionStart();
+    return charactersBefore(raw, cursor.selectionEnd()) -
+           charactersBefore(raw, cursor.selectionStart());
 }
 
 void RaisingTextArea::setSelection(int start, int length)
 {
-    const int end = document()->characterCount() - 1;
-    start = std::clamp(start, 0, end);
+    const QString raw = document()->toRawText();
+    const qint64 first = std::max(start, 0);
+    const qint64 last = first + std::max(length, 0); // no overflow for any int length
     QTextCursor cursor(document());
-    cursor.setPosition(start);
-    cursor.setPosition(std::clamp(start + std::max(length, 0), 0, end), QTextCursor::KeepAnchor);
+    cursor.setPosition(unitOfCharacter(raw, first));
+    cursor.setPosition(unitOfCharacter(raw, last), QTextCursor::KeepAnchor);
     setTextCursor(cursor);
+}
+
+QMimeData* RaisingTextArea::createMimeDataFromSelection() const
+{
+    // Qt's own plain text of a selection turns no-break spaces into blanks.
+    const QString selection = textCursor().selection().toRawText();
+    auto* data = new QMimeData;
+    data->setText(LineEnds::toQt(LineEnds::toSystem(selection)));
+    return data;
+}
+
+void RaisingTextArea::insertFromMimeData(const QMimeData* source)
+{
+    if (!source || !source->hasText()) {
+        QTextEdit::insertFromMimeData(source);
+        return;
+    }
+    // One paragraph break per line end, whichever kind the text uses.
+    textCursor().insertText(LineEnds::toQt(source->text()));
+    ensureCursorVisible();
 }

@@ -7,6 +7,10 @@
 // blanks), CR is accepted on input, and setting the text always raises textChange() once,
 // before the setter returns, also when the text does not change. The user's edits raise it
 // once per change of the text; changes of style alone raise nothing.
+//
+// No-break spaces also survive copy, cut, paste and drag, inside the area and out of it: the
+// clipboard receives the selection as plain text with LF line ends, and text coming in may
+// use any line end.
 class RaisingTextArea : public QTextEdit
 {
     Q_OBJECT
@@ -17,13 +21,19 @@ public:
     QString text() const;
     void setText(const QString& text);
 
-    // Selection in characters of text(): a line end counts as one character.
+    // Selection in characters of text(), counted as the engine counts them: a line end is
+    // one character, and so is a character outside the 16-bit range (an emoji). A selection
+    // set never splits such a character, and any length beyond the text selects to its end.
     int selStart() const;
     int selLength() const;
     void setSelection(int start, int length);
 
 signals:
     void textChange();
+
+protected:
+    QMimeData* createMimeDataFromSelection() const override;
+    void insertFromMimeData(const QMimeData* source) override;
 
 private:
     void documentChanged();

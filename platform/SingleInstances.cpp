@@ -1,5 +1,6 @@
 #include "platform/SingleInstances.h"
 
+#include <map>
 #include <vector>
 
 namespace {
@@ -8,11 +9,34 @@ std::vector<std::function<void()>>& releases()
     static std::vector<std::function<void()>> list;
     return list;
 }
+
+// The instances whose constructor is running, by the slot they will fill.
+std::map<const void*, void*>& constructions()
+{
+    static std::map<const void*, void*> running;
+    return running;
+}
 } // namespace
 
 void SingleInstances::registerRelease(std::function<void()> release)
 {
     releases().push_back(std::move(release));
+}
+
+void SingleInstances::beginConstruction(const void* slot, void* memory)
+{
+    constructions()[slot] = memory;
+}
+
+void SingleInstances::endConstruction(const void* slot)
+{
+    constructions().erase(slot);
+}
+
+void* SingleInstances::underConstruction(const void* slot)
+{
+    const auto found = constructions().find(slot);
+    return found == constructions().end() ? nullptr : found->second;
 }
 
 void SingleInstances::releaseAll()

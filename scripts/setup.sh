@@ -7,7 +7,8 @@ ROOT=$(cd "$(dirname "$0")/.." && pwd)
 BUILD_DIR=${BUILD_DIR:-"$ROOT/build"}
 
 PACKAGES="cmake make g++ pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev libgtest-dev libgmock-dev \
-python3 python3-fonttools fonts-dejavu-core xvfb xauth clang-format libbenchmark-dev git"
+python3 python3-fonttools fonts-dejavu-core fonts-liberation2 qt6-translations-l10n xvfb xauth \
+clang-format libbenchmark-dev git"
 
 missing=""
 for package in $PACKAGES; do

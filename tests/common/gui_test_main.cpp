@@ -1,4 +1,6 @@
 #include "platform/Beeper.h"
+#include "platform/PixelFont.h"
+#include "platform/QtFrenchTranslations.h"
 #include "platform/SingleInstances.h"
 
 #include <gtest/gtest.h>
@@ -7,8 +9,9 @@
 
 // Every test program runs headless: the offscreen platform unless the caller chose another.
 // Listing the tests needs no application object, so discovery works without any display.
-// The speaker stays silent, and the shared windows are deleted while the application object
-// still exists, as the program's closing pass does.
+// As in the program, every widget uses the interface font and Qt's own texts are French. The
+// speaker stays silent, and the shared windows are deleted while the application object still
+// exists, as the program's closing pass does.
 int main(int argc, char** argv)
 {
     testing::InitGoogleTest(&argc, argv);
@@ -19,6 +22,8 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication app(argc, argv);
+    PixelFont::setApplicationDefault();
+    QtFrenchTranslations::install();
     Beeper::setSilentForTests(true);
     const int status = RUN_ALL_TESTS();
     SingleInstances::releaseAll();
