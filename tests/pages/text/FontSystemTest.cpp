@@ -1,0 +1,85 @@
+#include "platform/FontSystem.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+// An executable shell script in the folder.
+QString script(const QTemporaryDir& folder, const QString& name, const QByteArray& body)
+{
+    const QString path = folder.filePath(name);
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly)) {
+        file.write("#!/bin/sh\n" + body + "\n");
+        file.close();
+        file.setPermissions(file.permissions() | QFileDevice::ExeOwner);
+    }
+    return path;
+}
+} // namespace
+
+TEST(FontSystem, FontCacheToolGetsTheFolderAsOneArgument)
+{
+    QTemporaryDir folder;
+    const QString seen = folder.filePath(QStringLiteral("seen"));
+    const QString tool = script(folder, QStringLiteral("tool"),
+                                "printf '%s|%s' \"$#\" \"$1\" > '" + seen.toUtf8() + "'");
+    // Characters a shell would act on stay part of the one argument.
+    const QString fontsFolder = folder.filePath(QStringLiteral("a b; touch x $(id) 'q'/"));
+    EXPECT_TRUE(FontSystem::runFontCache(tool, fontsFolder, 10000));
+    QFile file(seen);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(file.readAll()), QStringLiteral("1|") + fontsFolder);
+    EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("x"))));
+}
+
+TEST(FontSystem, FontCacheToolFailures)
+{
+    QTemporaryDir folder;
+    struct Case
+    {
+        const char* what;
+        QString program;
+    };
+    const Case cases[] = {
+        {"missing", folder.filePath(QStringLiteral("no such tool"))},
+        {"failing", script(folder, QStringLiteral("failing"), "exit 3")},
+        {"crashing", script(folder, QStringLiteral("crashing"), "kill -SEGV $$")},
+        {"hanging", script(folder, QStringLiteral("hanging"), "exec sleep 30")},
+    };
+    for (const Case& c : cases) {
+        QElapsedTimer clock;
+        clock.start();
+        EXPECT_FALSE(FontSystem::runFontCache(c.program, folder.path(), 500)) << c.what;
+        EXPECT_LT(clock.elapsed(), 5000) << c.what;
+    }
+}
+
+TEST(FontSystem, RegisteringAFileThatIsNoFontFails)
+{
+    QTemporaryDir folder;
+    const QString notAFont = folder.filePath(QStringLiteral("Ponctil View 24.ttf"));
+    QFile file(notAFont);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("not a font");
+    file.close();
+    EXPECT_FALSE(FontSystem::registerWithApplication({notAFont}));
+    EXPECT_FALSE(FontSystem::registerWithApplication({folder.filePath(QStringLiteral("none"))}));
+}
+
+TEST(FontSystem, FoldersOfTheDesktop)
+{
+    QTemporaryDir data;
+    const QByteArray before = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", data.path().toUtf8());
+    FontSystem desktop;
+    EXPECT_EQ(desktop.userFontsFolder(), data.path() + QStringLiteral("/fonts/"));
+    EXPECT_EQ(desktop.machineFontsFolder(), QStringLiteral("/usr/local/share/fonts/"));
+    if (before.isNull()) {
+        qunsetenv("XDG_DATA_HOME");
+    } else {
+        qputenv("XDG_DATA_HOME", before);
+    }
+}
