@@ -2,6 +2,8 @@
 
 #include <QXmlStreamReader>
 
+#include <string_view>
+
 namespace {
 bool isAsciiLetter(QChar c)
 {
@@ -49,7 +51,64 @@ QString escaped(const QString& text)
     }
     return out;
 }
+// The position just after the first `marker` at or after `from`; the end when there is none.
+std::string_view::size_type after(std::string_view text, std::string_view::size_type from,
+                                  std::string_view marker)
+{
+    const auto found = text.find(marker, from);
+    return found == std::string_view::npos ? text.size() : found + marker.size();
+}
+
+// Whether a start tag holds more attributes than any element of ours, found in one pass over
+// the bytes: each "=" outside quoted values counts one attribute. Comments, CDATA sections
+// and processing instructions are skipped; a declaration ends the search, since the reader
+// refuses the file there, before any element that follows.
+bool hasCrowdedElement(const QByteArray& document)
+{
+    const std::string_view text(document.constData(), static_cast<size_t>(document.size()));
+    std::string_view::size_type at = 0;
+    while ((at = text.find('<', at)) != std::string_view::npos) {
+        ++at;
+        const std::string_view rest = text.substr(at);
+        if (rest.starts_with("!--")) {
+            at = after(text, at + 3, "-->");
+        } else if (rest.starts_with("![CDATA[")) {
+            at = after(text, at + 8, "]]>");
+        } else if (rest.starts_with('!')) {
+            return false;
+        } else if (rest.starts_with('?')) {
+            at = after(text, at + 1, "?>");
+        } else if (!rest.starts_with('/')) {
+            int attributes = 0;
+            char quote = 0;
+            for (; at < text.size(); ++at) {
+                const char c = text[at];
+                if (quote != 0) {
+                    quote = c == quote ? 0 : quote;
+                } else if (c == '"' || c == '\'') {
+                    quote = c;
+                } else if (c == '=' && ++attributes > SettingsXml::maximumAttributes) {
+                    return true;
+                } else if (c == '>') {
+                    break;
+                }
+            }
+        }
+    }
+    return false;
+}
+qint64 lowerSizeLimit = 0;
 } // namespace
+
+qint64 SettingsXml::sizeLimit()
+{
+    return lowerSizeLimit > 0 ? lowerSizeLimit : maximumSize;
+}
+
+void SettingsXml::setSizeLimitForTests(qint64 limit)
+{
+    lowerSizeLimit = limit;
+}
 
 bool SettingsXml::isElementName(const QString& key)
 {
@@ -101,7 +160,7 @@ QByteArray SettingsXml::write(const QString& rootName, const QList<Entry>& entri
 SettingsXml::Reading SettingsXml::read(const QByteArray& document, const QString& rootName)
 {
     Reading reading;
-    if (document.size() > maximumSize) {
+    if (document.size() > sizeLimit() || hasCrowdedElement(document)) {
         reading.outcome = Outcome::Refused;
         return reading;
     }

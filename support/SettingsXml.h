@@ -14,8 +14,17 @@ class SettingsXml
 public:
     using Entry = QPair<QString, QString>;
 
-    // Larger files are not settings files of ours and are refused unread.
-    static constexpr qint64 maximumSize = 4 * 1024 * 1024;
+    // Larger files are not settings files of ours: the reader refuses them unread, and the
+    // program never writes one, so that whatever it writes it can read back. Far above any
+    // text a person types.
+    static constexpr qint64 maximumSize = 64 * 1024 * 1024;
+    // The size limit in force: maximumSize, unless a test lowered it (0 restores it).
+    static qint64 sizeLimit();
+    static void setSizeLimitForTests(qint64 limit);
+    // Our elements have no attributes at all: an element with more than this many marks a
+    // file that is not ours, and is refused before the XML reader, whose time grows with the
+    // square of an element's attributes, reads it.
+    static constexpr int maximumAttributes = 64;
 
     // The document in UTF-8. Entries with an empty key or value are left out, and so are keys
     // that cannot name an element; characters that XML 1.0 cannot hold are left out of the
@@ -26,7 +35,8 @@ public:
     {
         Read,         // a document of ours: every entry is there
         NotXml,       // not well-formed, or cut short
-        Refused,      // a document type declaration, or too large
+        Refused,      // a document type declaration, too large, or an element crowded
+                      // with attributes
         ForeignRoot,  // well-formed, but its root element has another name
         EmptyElement, // an element without any content: the entries before it are there
     };

@@ -91,9 +91,10 @@ QString get_readfolderitem(QWidget* fenetre, const FileType* type_fichier,
                            const QString& usage_dossier);
 
 // Save-file dialog for a kind (required). It suggests nom_propose ("sans titre" when empty).
-// When the user types a name without extension, the kind's first extension is added. The
-// chosen file's folder is remembered for writing, even when the place is refused. Writing the
-// file is the caller's work.
+// When the user types a name without extension, the kind's first extension is added; when a
+// file of that name exists, the user is asked whether to replace it, and on "Non" the dialog
+// comes back. The chosen file's folder is remembered for writing, even when the place is
+// refused. Writing the file is the caller's work.
 QString get_savefolderitem(QWidget* fenetre, const FileType* type_fichier,
                            const QString& usage_dossier, const QString& nom_propose);
 

@@ -7,11 +7,14 @@
 #include "platform/Folders.h"
 #include "support/FileType.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
 
 namespace bibliotheque_v2 {
 
@@ -96,6 +99,28 @@ QString runQtDialog(const FileDialogRequest& request)
     return dialog.selectedFiles().first();
 }
 
+// Qt's text where its French translation is loaded, else the same words in French.
+QString qtText(const char* context, const char* source, const char* french)
+{
+    const QString translated = QCoreApplication::translate(context, source);
+    return translated == QLatin1String(source) ? QString::fromUtf8(french) : translated;
+}
+
+// The question Qt's save dialog asks before it replaces a file, asked for a name the dialog
+// did not see: the one it gave with the kind's extension added.
+bool confirmReplacing(QWidget* fenetre, const QString& fichier)
+{
+    QMessageBox question(QMessageBox::Warning, k_titre,
+                         qtText("QFileDialog", "%1 already exists.\nDo you want to replace it?",
+                                "Le fichier %1 existe déjà\nVoulez-vous l'écraser ?")
+                             .arg(QFileInfo(fichier).fileName()),
+                         QMessageBox::Yes | QMessageBox::No, fenetre);
+    question.setDefaultButton(QMessageBox::No);
+    question.button(QMessageBox::Yes)->setText(qtText("QPlatformTheme", "&Yes", "&Oui"));
+    question.button(QMessageBox::No)->setText(qtText("QPlatformTheme", "&No", "&Non"));
+    return question.exec() == QMessageBox::Yes;
+}
+
 QString runDialog(const FileDialogRequest& request)
 {
     const QString chosen = testRunner() ? testRunner()(request) : runQtDialog(request);
@@ -175,8 +200,9 @@ QString get_readfolderitem(QWidget* fenetre, const FileType* type_fichier,
         // The folder is remembered even when the file is refused.
         dossier_courant = parentFolder(fichier);
         dossier_lecture = dossier_courant;
-        const QFileInfo info(fichier);
-        if (!info.exists() || info.isDir() || !FileAccess::canRead(fichier)) {
+        // A regular file only, or a link to one: a named pipe or a device would hold the
+        // program waiting when it is read.
+        if (!QFileInfo(fichier).isFile() || !FileAccess::canRead(fichier)) {
             refuser(QString::fromUtf8("Ouverture annulée !"));
             return {};
         }
@@ -210,11 +236,22 @@ QString get_savefolderitem(QWidget* fenetre, const FileType* type_fichier,
             QString::fromUtf8("Choisissez un nom et un répertoire pour le fichier à enregistrer !");
         request.filter = type_fichier;
         request.suggestedName = nom;
-        const QString choisi = runDialog(request);
-        if (choisi.isEmpty()) {
-            return {};
+        QString fichier;
+        for (;;) {
+            const QString choisi = runDialog(request);
+            if (choisi.isEmpty()) {
+                return {};
+            }
+            fichier = withKindExtension(choisi, *type_fichier);
+            const QFileInfo existant(fichier);
+            if (fichier == choisi || !existant.exists() || existant.isDir() ||
+                confirmReplacing(fenetre, fichier)) {
+                break;
+            }
+            // Not to be replaced: the dialog comes back where the user was, with the name typed.
+            request.folder = parentFolder(fichier);
+            request.suggestedName = QFileInfo(choisi).fileName();
         }
-        const QString fichier = withKindExtension(choisi, *type_fichier);
         dossier_courant = parentFolder(fichier);
         dossier_ecriture = dossier_courant;
         if (QFileInfo(fichier).isDir() || !canWriteFile(fichier)) {

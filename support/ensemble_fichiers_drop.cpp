@@ -1,5 +1,7 @@
 #include "support/ensemble_fichiers_drop.h"
 
+#include <QFileInfo>
+
 #include <memory>
 
 namespace ensemble_fichiers_drop {
@@ -61,6 +63,11 @@ const FileType* kindOf(const QString& fileName)
         }
     }
     return nullptr;
+}
+
+const FileType* droppedKind(const QString& path)
+{
+    return QFileInfo(path).isFile() ? kindOf(path) : nullptr;
 }
 
 } // namespace ensemble_fichiers_drop

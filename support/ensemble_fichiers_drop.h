@@ -25,5 +25,8 @@ QString All();
 
 // The kind whose extension the file name has, or none.
 const FileType* kindOf(const QString& fileName);
+// The kind of a file dropped on the program: only a regular file (or a link to one) of one
+// of the three kinds is taken; none for anything else (a folder, a named pipe, a device).
+const FileType* droppedKind(const QString& path);
 
 } // namespace ensemble_fichiers_drop

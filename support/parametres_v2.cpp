@@ -5,6 +5,7 @@
 #include "platform/RaisingCheckBox.h"
 #include "platform/RaisingPopupMenu.h"
 #include "platform/RaisingTextArea.h"
+#include "support/SettingsXml.h"
 #include "support/bibliotheque_v2.h"
 
 #include <QPointer>
@@ -259,32 +260,34 @@ void parametre_popup(RaisingPopupMenu* menu_local, const QString& sens, const QS
 void parametre_textarea(RaisingTextArea* zone_texte, const QString& sens, const QString& section,
                         const QString& genre)
 {
-    transfer("textarea", sens, zone_texte != nullptr,
-             [&](ParameterDictionary& table, Direction way) {
-                 const QString cle = key(section, zone_texte->objectName());
-                 if (way == Direction::Export) {
-                     const QString texte = zone_texte->text();
-                     table.setValue(cle, texte.isEmpty() ? k_marqueur_vide : texte);
-                     return;
-                 }
-                 if (!table.hasKey(cle)) {
-                     return;
-                 }
-                 const QString valeur = table.value(cle);
-                 QString texte;
-                 if (valeur == k_marqueur_vide) {
-                     // stays empty
-                 } else if (isWord(genre, "chiffres")) {
-                     for (const QChar c : valeur) {
-                         if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
-                             texte += c;
-                         }
-                     }
-                 } else {
-                     texte = valeur; // the area takes any line end and keeps CR
-                 }
-                 zone_texte->setText(texte);
-             });
+    transfer(
+        "textarea", sens, zone_texte != nullptr, [&](ParameterDictionary& table, Direction way) {
+            const QString cle = key(section, zone_texte->objectName());
+            if (way == Direction::Export) {
+                // What a settings file cannot hold is left out here, so that a text
+                // made only of such characters is stored as the empty text it will be.
+                const QString texte = SettingsXml::withoutForbiddenCharacters(zone_texte->text());
+                table.setValue(cle, texte.isEmpty() ? k_marqueur_vide : texte);
+                return;
+            }
+            if (!table.hasKey(cle)) {
+                return;
+            }
+            const QString valeur = table.value(cle);
+            QString texte;
+            if (valeur == k_marqueur_vide) {
+                // stays empty
+            } else if (isWord(genre, "chiffres")) {
+                for (const QChar c : valeur) {
+                    if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
+                        texte += c;
+                    }
+                }
+            } else {
+                texte = valeur; // the area takes any line end and keeps CR
+            }
+            zone_texte->setText(texte);
+        });
 }
 
 void erreur_parametre(ParameterError erreur, const QString& type_parametre)

@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStandardPaths>
 
 namespace parametres_v2 {
 
@@ -52,6 +53,16 @@ QString erreurEnregistrement(const char* numero)
            QLatin1String(numero);
 }
 
+// A file the reader would refuse is not written: it could never be restored.
+QString fichierTropGrand()
+{
+    static_assert(SettingsXml::maximumSize == 64 * 1024 * 1024);
+    return QString::fromUtf8("Le logiciel n'a pas enregistré ce fichier : il dépasserait 64 Mo, "
+                             "la plus grande taille qu'il sache relire ! Le texte saisi est sans "
+                             "doute trop long. Le fichier déjà enregistré sous ce nom reste tel "
+                             "qu'il était.");
+}
+
 ParameterDictionary& existingDictionary()
 {
     if (!dictionnaire_parametres()) {
@@ -72,6 +83,9 @@ void clearDictionary()
 bool writeAtomically(const QString& path, const QByteArray& contents)
 {
     QSaveFile file(path);
+    // A writable file in a folder that cannot be written (where the new contents cannot be
+    // prepared beside it) is overwritten in place.
+    file.setDirectWriteFallback(true);
     if (!file.open(QIODevice::WriteOnly)) {
         return false;
     }
@@ -104,6 +118,7 @@ void setHalfwayHookForTests(std::function<bool()> hook)
 bool exporte_xml(const QString& fichier)
 {
     bool ecrit = false;
+    bool tropGrand = false;
     try {
         const ParameterDictionary* table = dictionnaire_parametres();
         if (!table) {
@@ -116,9 +131,14 @@ bool exporte_xml(const QString& fichier)
                     entries.append({cle, table->value(cle)});
                 }
             }
-            ecrit = writeAtomically(fichier,
-                                    SettingsXml::write(bibliotheque_v2::nom_standard(), entries));
-            if (!ecrit) {
+            const QByteArray document =
+                SettingsXml::write(bibliotheque_v2::nom_standard(), entries);
+            tropGrand = document.size() > SettingsXml::sizeLimit();
+            ecrit = !tropGrand && writeAtomically(fichier, document);
+            if (tropGrand) {
+                bibliotheque_v2::msgdebug(QStringLiteral(
+                    "Exception dans parametres_v2.exporte_xml : fichier trop grand"));
+            } else if (!ecrit) {
                 bibliotheque_v2::msgdebug(
                     QStringLiteral("Exception dans parametres_v2.exporte_xml : IOException"));
             }
@@ -127,7 +147,9 @@ bool exporte_xml(const QString& fichier)
         bibliotheque_v2::msgdebug(QStringLiteral("Exception dans parametres_v2.exporte_xml"));
         ecrit = false;
     }
-    if (!ecrit) {
+    if (tropGrand) {
+        montrer(fichierTropGrand());
+    } else if (!ecrit) {
         montrer(erreurEnregistrement("2"));
     }
     return ecrit;
@@ -142,14 +164,16 @@ int importe_xml(const QString& fichier)
             return 0;
         }
         QFile file(fichier);
-        if (!FileAccess::canRead(fichier) || QFileInfo(fichier).isDir() ||
+        // Only a regular file (or a link to one) is opened: opening a named pipe or a device
+        // would wait for a writer that may never come.
+        if (!FileAccess::canRead(fichier) || !QFileInfo(fichier).isFile() ||
             !file.open(QIODevice::ReadOnly)) {
             bibliotheque_v2::msgdebug(
                 QStringLiteral("Exception dans parametres_v2.importe_xml : TextInputStream.Open"));
             return 0;
         }
         // One byte more than a settings file may hold tells a file that is too large.
-        const QByteArray contents = file.read(SettingsXml::maximumSize + 1);
+        const QByteArray contents = file.read(SettingsXml::sizeLimit() + 1);
         if (file.error() != QFileDevice::NoError) {
             bibliotheque_v2::msgdebug(
                 QStringLiteral("Exception dans parametres_v2.importe_xml : TextInputStream.Open"));
@@ -186,33 +210,46 @@ QString fi_preferences(const QString& mode)
         const bool importer = isWord(mode, "import");
         const bool detruire = isWord(mode, "detruit");
         const QString documents = Folders::documents();
-        const QString dossier = QDir(documents).filePath(k_dossier_preferences);
 
-        if (exporter && !QFileInfo::exists(dossier) && FileAccess::canWrite(documents)) {
-            QDir(documents).mkdir(k_dossier_preferences);
+        if (exporter) {
+            const QString dossier = QDir(documents).filePath(k_dossier_preferences);
+            if (!QFileInfo::exists(dossier) && FileAccess::canWrite(documents)) {
+                QDir(documents).mkdir(k_dossier_preferences);
+            }
+            if (QFileInfo(dossier).isDir() && FileAccess::canWrite(dossier)) {
+                return QDir(dossier).filePath(k_debut_nom_preferences + k_version_courante +
+                                              QStringLiteral(".prefs"));
+            }
+            montrer(erreurEnregistrement("1"));
+            return {};
         }
-        const QFileInfo info(dossier);
-        bool utilisable = false;
-        if (exporter || detruire) {
-            utilisable = info.isDir() && FileAccess::canWrite(dossier);
-        } else if (importer) {
-            utilisable = info.isDir() && FileAccess::canRead(dossier);
+        if (!importer && !detruire) {
+            return {};
         }
+
+        // Found where they were written: in the documents folder, else in the home folder,
+        // where they went while the documents folder was missing.
+        QStringList parents{documents};
+        const QString xdgDocuments =
+            QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        if (documents == xdgDocuments && QDir::homePath() != xdgDocuments) {
+            parents.append(QDir::homePath());
+        }
+        QStringList noms{k_version_courante};
+        noms.append(k_versions_anterieures.split(QLatin1Char(',')));
 
         bool trouve = false;
-        if (utilisable) {
-            const QDir preferences(dossier);
-            const QString courant = preferences.filePath(
-                k_debut_nom_preferences + k_version_courante + QStringLiteral(".prefs"));
-            if (exporter) {
-                return courant;
+        for (const QString& parent : parents) {
+            const QString dossier = QDir(parent).filePath(k_dossier_preferences);
+            const bool utilisable =
+                QFileInfo(dossier).isDir() &&
+                (importer ? FileAccess::canRead(dossier) : FileAccess::canWrite(dossier));
+            if (!utilisable) {
+                continue;
             }
-            QStringList candidats{courant};
-            for (const QString& version : k_versions_anterieures.split(QLatin1Char(','))) {
-                candidats.append(preferences.filePath(k_debut_nom_preferences + version +
-                                                      QStringLiteral(".prefs")));
-            }
-            for (const QString& candidat : candidats) {
+            for (const QString& version : noms) {
+                const QString candidat = QDir(dossier).filePath(k_debut_nom_preferences + version +
+                                                                QStringLiteral(".prefs"));
                 const QFileInfo fichier(candidat);
                 if (fichier.exists()) {
                     if (!fichier.isDir()) {
@@ -222,11 +259,12 @@ QString fi_preferences(const QString& mode)
                     break;
                 }
             }
+            if (trouve) {
+                break;
+            }
         }
 
-        if (exporter) {
-            montrer(erreurEnregistrement("1"));
-        } else if (trouve && importer) {
+        if (trouve && importer) {
             montrer(QString::fromUtf8("Erreur : le logiciel n'a pas réussi à lire son état "
                                       "courant depuis le dossier « Documents\u00A0» de la "
                                       "session courante !"));

@@ -7,11 +7,13 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using namespace bibliotheque_v2;
 
@@ -328,4 +330,41 @@ TEST_F(FileDialogs, TheRealSaveDialogShowsThePromptAndGivesTheTypedName)
               QDir(folders.documents()).filePath(QStringLiteral("essai.punctavo")));
     EXPECT_EQ(prompt, QString::fromUtf8(
                           "Choisissez un nom et un répertoire pour le fichier à enregistrer !"));
+}
+
+TEST_F(FileDialogs, OnlyRegularFilesAreOpenedOrTakenFromADrop)
+{
+    const QString a = folder("A");
+    const QString regular = file("A", "regulier.punctavo");
+    const QString pipe = QDir(a).filePath(QStringLiteral("tube.punctavo"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString folderNamed = folder("A/dossier.punctavo");
+    auto link = [&](const QString& target, const char* name) {
+        const QString path = QDir(a).filePath(QLatin1String(name));
+        QFile::link(target, path);
+        return path;
+    };
+    struct Case
+    {
+        QString path;
+        bool taken;
+    };
+    const Case cases[] = {
+        {regular, true},
+        {link(regular, "lien.punctavo"), true},
+        {pipe, false},
+        {link(pipe, "lien_tube.punctavo"), false},
+        {folderNamed, false},
+        {link(QDir(a).filePath(QStringLiteral("absent")), "lien_mort.punctavo"), false},
+    };
+    for (const Case& c : cases) {
+        nextChoice = c.path;
+        EXPECT_EQ(get_readfolderitem(nullptr, nullptr, QStringLiteral("courant")),
+                  c.taken ? c.path : QString())
+            << c.path.toStdString();
+        EXPECT_EQ(ensemble_fichiers_drop::droppedKind(c.path),
+                  c.taken ? ensemble_fichiers_drop::type_etat() : nullptr)
+            << c.path.toStdString();
+    }
+    EXPECT_EQ(messages(), QStringList(4, ouvertureAnnulee));
 }

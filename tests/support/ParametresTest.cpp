@@ -244,14 +244,23 @@ TEST_F(Parametres, TextAreasMarkTheEmptyTextAndComeBackWithCarriageReturns)
     area.setObjectName(QStringLiteral("ch_entree"));
     const QString cle = QStringLiteral("unique_ch_entree");
 
-    area.setText(QString());
-    parametre_textarea(&area, exporter, QStringLiteral("unique"));
-    EXPECT_EQ(table().value(cle), QStringLiteral("\u007F"));
-
-    const QString withBreaks = QStringLiteral("Doliprane\r500\u00A0mg");
-    area.setText(withBreaks);
-    parametre_textarea(&area, exporter, QStringLiteral("unique"));
-    EXPECT_EQ(table().value(cle), withBreaks);
+    struct Export
+    {
+        QString text;
+        QString stored;
+    };
+    const Export exports[] = {
+        {QString(), QStringLiteral("\u007F")},
+        {QStringLiteral("Doliprane\r500\u00A0mg"), QStringLiteral("Doliprane\r500\u00A0mg")},
+        // Characters a settings file cannot hold are left out before the text counts as empty.
+        {QStringLiteral("\u0001\u001F"), QStringLiteral("\u007F")},
+        {QStringLiteral("a\u0002b\uFFFF"), QStringLiteral("ab")},
+    };
+    for (const Export& e : exports) {
+        area.setText(e.text);
+        parametre_textarea(&area, exporter, QStringLiteral("unique"));
+        EXPECT_EQ(table().value(cle), e.stored) << e.text.toStdString();
+    }
 
     struct Case
     {

@@ -1,9 +1,11 @@
 #include "TestFolders.h"
 #include "controls/AlertResponder.h"
 #include "platform/FileAccess.h"
+#include "platform/Folders.h"
 #include "platform/RaisingCheckBox.h"
 #include "platform/RaisingPopupMenu.h"
 #include "platform/RaisingTextArea.h"
+#include "support/SettingsXml.h"
 #include "support/bibliotheque_v2.h"
 #include "support/ensemble_fichiers_drop.h"
 #include "support/parametres_v2.h"
@@ -13,6 +15,7 @@
 #include <QFileInfo>
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using namespace parametres_v2;
 
@@ -36,6 +39,10 @@ const QString objectifEnregistre =
 const QString partiel =
     QString::fromUtf8("Le paramétrage du logiciel a été partiellement restauré !");
 const QString total = QString::fromUtf8("Le paramétrage du logiciel a été totalement restauré !");
+const QString tropGrand = QString::fromUtf8(
+    "Le logiciel n'a pas enregistré ce fichier : il dépasserait 64 Mo, la plus grande taille "
+    "qu'il sache relire ! Le texte saisi est sans doute trop long. Le fichier déjà enregistré "
+    "sous ce nom reste tel qu'il était.");
 const QString pasUnEtat =
     QString::fromUtf8("Ce fichier ne semble pas être un état enregistré de cette application !");
 
@@ -131,6 +138,7 @@ protected:
 
     void TearDown() override
     {
+        SettingsXml::setSizeLimitForTests(0);
         setRestoreListener({});
         setHalfwayHookForTests({});
         bibliotheque_v2::setFileDialogRunnerForTests({});
@@ -302,8 +310,8 @@ TEST_F(SettingsFiles, FilesThatAreNotOursGiveNoValuesAndLeaveNoneBehind)
          "<punctavo_medica><main_contenu>2</main_contenu><globale_aide/></punctavo_medica>", false},
         {"binary", QByteArray("\x89PNG\r\n\x1a\n\0\0", 10), true},
         {"too large",
-         "<punctavo_medica><main_contenu>2</main_contenu><x>" + QByteArray(5 << 20, 'x') +
-             "</x></punctavo_medica>",
+         "<punctavo_medica><main_contenu>2</main_contenu><x>" +
+             QByteArray(SettingsXml::maximumSize, 'x') + "</x></punctavo_medica>",
          true},
     };
     for (const Case& c : cases) {
@@ -489,4 +497,103 @@ TEST_F(SettingsFiles, AWriterKilledHalfwayLeavesTheOldFileAsItWas)
     GTEST_FLAG_SET(death_test_style, "fast");
     EXPECT_EXIT(exporte_preferences(), testing::ExitedWithCode(7), "");
     EXPECT_EQ(contentsOf(preferences()), before);
+}
+
+TEST_F(SettingsFiles, TheLargestFileTheWriterAcceptsReadsBackWhole)
+{
+    // The boundary, under a lower limit that keeps the test fast.
+    SettingsXml::setSizeLimitForTests(64 * 1024);
+    const QString path = QDir(folders.documents()).filePath(QStringLiteral("grand.punctavo"));
+    const QString cle = QStringLiteral("unique_ch_entree");
+    dictionnaire_parametres()->setValue(cle, QStringLiteral("x"));
+    ASSERT_TRUE(exporte_xml(path));
+    const qint64 around = QFileInfo(path).size() - 1;
+
+    // Typed text that fills the file to the byte, then one character more.
+    const QString largest =
+        QString(SettingsXml::sizeLimit() - around - 5, QLatin1Char('x')) + QLatin1Char('&');
+    dictionnaire_parametres()->setValue(cle, largest);
+    ASSERT_TRUE(exporte_xml(path));
+    EXPECT_EQ(QFileInfo(path).size(), SettingsXml::sizeLimit());
+    dictionnaire_parametres()->clear();
+    ASSERT_EQ(importe_xml(path), 1);
+    EXPECT_EQ(dictionnaire_parametres()->value(cle), largest);
+
+    dictionnaire_parametres()->setValue(cle, largest + QLatin1Char('x'));
+    EXPECT_FALSE(exporte_xml(path));
+    EXPECT_EQ(messages(), QStringList{tropGrand});
+    dictionnaire_parametres()->clear();
+    ASSERT_EQ(importe_xml(path), 1) << "the file written before stays whole";
+    EXPECT_EQ(dictionnaire_parametres()->value(cle), largest);
+
+    // A file of the real limit's size is read whole.
+    SettingsXml::setSizeLimitForTests(0);
+    const QByteArray start = "<punctavo_medica><unique_ch_entree>";
+    const QByteArray end = "</unique_ch_entree></punctavo_medica>";
+    writeFile(path,
+              start + QByteArray(SettingsXml::maximumSize - start.size() - end.size(), 'x') + end);
+    ASSERT_EQ(QFileInfo(path).size(), SettingsXml::maximumSize);
+    dictionnaire_parametres()->clear();
+    ASSERT_EQ(importe_xml(path), 1);
+    EXPECT_EQ(dictionnaire_parametres()->value(cle).size(),
+              SettingsXml::maximumSize - start.size() - end.size());
+}
+
+TEST_F(SettingsFiles, PreferencesAreFoundWhereTheyWereWritten)
+{
+    // The real documents folder of a home of the test's own, without a Documents folder yet.
+    const QByteArray homeBefore = qgetenv("HOME");
+    const QByteArray configBefore = qgetenv("XDG_CONFIG_HOME");
+    const QString home = QDir(folders.root()).filePath(QStringLiteral("home"));
+    QDir().mkpath(QDir(folders.root()).filePath(QStringLiteral("config")));
+    QDir().mkpath(home);
+    qputenv("HOME", QFile::encodeName(home));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(QDir(folders.root()).filePath("config")));
+    Folders::setDocumentsForTests({});
+
+    program.contenu = 4;
+    exporte_preferences();
+    EXPECT_TRUE(QFileInfo::exists(home + QStringLiteral("/.Punctavo Medica")));
+
+    // Once the Documents folder exists, the preferences written before it are still read,
+    // and the next ones go into it and are read first.
+    QDir(home).mkdir(QStringLiteral("Documents"));
+    program.contenu = 0;
+    EXPECT_TRUE(importe_preferences());
+    EXPECT_EQ(program.contenu, 4);
+    program.contenu = 2;
+    exporte_preferences();
+    EXPECT_TRUE(QFileInfo::exists(home + QStringLiteral("/Documents/.Punctavo Medica")));
+    program.contenu = 0;
+    EXPECT_TRUE(importe_preferences());
+    EXPECT_EQ(program.contenu, 2);
+    EXPECT_TRUE(messages().isEmpty());
+
+    qputenv("HOME", homeBefore);
+    if (configBefore.isEmpty()) {
+        qunsetenv("XDG_CONFIG_HOME");
+    } else {
+        qputenv("XDG_CONFIG_HOME", configBefore);
+    }
+}
+
+TEST_F(SettingsFiles, ATextOfCharactersAFileCannotHoldRestoresAsAnEmptyText)
+{
+    program.fill();
+    program.ch_entree.setText(QStringLiteral("\u0001\u0002"));
+    nextChoice = QDir(folders.documents()).filePath(QStringLiteral("vide.punctavo"));
+    exporte_fichier_memo(QStringLiteral("tout"));
+    program.scramble();
+    importe_fichier_memo(nextChoice);
+    EXPECT_EQ(program.ch_entree.text(), QString());
+    EXPECT_EQ(messages(), (QStringList{etatEnregistre, total}));
+}
+
+TEST_F(SettingsFiles, ANamedPipeIsNotRead)
+{
+    const QString pipe = QDir(folders.documents()).filePath(QStringLiteral("x.punctavo"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    EXPECT_EQ(importe_xml(pipe), 0);
+    importe_fichier_memo(pipe);
+    EXPECT_EQ(messages(), QStringList{pasUnEtat});
 }

@@ -1,5 +1,6 @@
 #include "support/SettingsXml.h"
 
+#include <QElapsedTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -146,4 +147,52 @@ TEST(SettingsXml, AFileLargerThanAnyOfOursIsRefusedUnread)
     document.append(QByteArray(SettingsXml::maximumSize, 'x'));
     document.append("</a></punctavo_medica>");
     EXPECT_EQ(SettingsXml::read(document, root).outcome, SettingsXml::Outcome::Refused);
+}
+
+TEST(SettingsXml, AnElementCrowdedWithAttributesIsRefusedBeforeItIsParsed)
+{
+    auto attributes = [](int count, const char* value) {
+        QByteArray list;
+        for (int i = 0; i < count; ++i) {
+            list += " a" + QByteArray::number(i) + "=" + value;
+        }
+        return list;
+    };
+    using Outcome = SettingsXml::Outcome;
+    struct Case
+    {
+        const char* name;
+        QByteArray document;
+        Outcome outcome;
+    };
+    const Case cases[] = {
+        {"64 on an entry",
+         "<punctavo_medica><a" + attributes(64, "\"1\"") + ">1</a></punctavo_medica>",
+         Outcome::Read},
+        {"65 on an entry",
+         "<punctavo_medica><a" + attributes(65, "\"1\"") + ">1</a></punctavo_medica>",
+         Outcome::Refused},
+        {"65 on the root",
+         "<punctavo_medica" + attributes(65, "'1'") + "><a>1</a></punctavo_medica>",
+         Outcome::Refused},
+        {"quoted values holding = and >",
+         "<punctavo_medica><a" + attributes(64, "\"=>'=\"") + ">1</a></punctavo_medica>",
+         Outcome::Read},
+        {"= in text, comments, CDATA and instructions",
+         "<punctavo_medica><!--" + attributes(70, "1") + "--><?pi" + attributes(70, "1") + "?><a>" +
+             attributes(70, "1") + "<![CDATA[" + attributes(70, "1") + "]]></a></punctavo_medica>",
+         Outcome::Read},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(SettingsXml::read(c.document, root).outcome, c.outcome) << c.name;
+    }
+
+    // Reading such a file takes time in proportion to its size, not to the square of its
+    // attributes (the XML reader alone takes seconds for this one).
+    const QByteArray crowded =
+        "<punctavo_medica><a" + attributes(60000, "\"1\"") + ">1</a></punctavo_medica>";
+    QElapsedTimer timer;
+    timer.start();
+    EXPECT_EQ(SettingsXml::read(crowded, root).outcome, Outcome::Refused);
+    EXPECT_LT(timer.elapsed(), 500);
 }
