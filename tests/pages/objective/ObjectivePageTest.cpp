@@ -85,6 +85,17 @@ protected:
     }
     void typeDeux() { choisir(page->popup_prescription_unique_multiple(), k_plusieurs); }
 
+    // Restores the objective from these values of the objective's keys, alone.
+    using Cles = QList<QPair<const char*, const char*>>;
+    void importer(const QString& nature, const Cles& cles)
+    {
+        ParameterDictionary& table = *parametres_v2::dictionnaire_parametres();
+        table.clear();
+        for (const auto& [nom, valeur] : cles)
+            table.setValue(QStringLiteral("objectif_") + nom, valeur);
+        page->import_export_parametres(nature, QStringLiteral("import"));
+    }
+
     int masqueAffiche() const
     {
         int masque = 0;
@@ -366,7 +377,7 @@ TEST_F(ObjectivePage, SettingsTransfers)
     struct Case
     {
         const char* what;
-        QList<QPair<const char*, const char*>> cles;
+        Cles cles;
         int type;
         int unique;
         int masque;
@@ -423,11 +434,7 @@ TEST_F(ObjectivePage, SettingsTransfers)
         choisirPrescription(0);
         typeDeux();
         cocher(0, false);
-        ParameterDictionary& table = *parametres_v2::dictionnaire_parametres();
-        table.clear();
-        for (const auto& [nom, valeur] : c.cles)
-            table.setValue(QStringLiteral("objectif_") + nom, valeur);
-        page->import_export_parametres("memo", "import");
+        importer("memo", c.cles);
 
         EXPECT_EQ(objectif::Objectif_type, c.type);
         EXPECT_EQ(objectif::Prescription_unique, c.unique);
@@ -458,20 +465,16 @@ TEST_F(ObjectivePage, ExportWritesTheThirteenKeys)
 
 TEST_F(ObjectivePage, OnlyTheLaunchImportIsCommitted)
 {
-    ParameterDictionary& table = *parametres_v2::dictionnaire_parametres();
-    table.setValue("objectif_cb_ecma_italien", "True");
-    table.setValue("objectif_popup_sans_avec_controles", "1");
-    table.setValue("objectif_popup_prescription_unique_multiple", "0");
-    table.setValue("objectif_popup_prescription_unique", "0");
-    page->import_export_parametres("init", "import");
+    importer("init", {{"cb_ecma_italien", "True"},
+                      {"popup_sans_avec_controles", "1"},
+                      {"popup_prescription_unique_multiple", "0"},
+                      {"popup_prescription_unique", "0"}});
     EXPECT_FALSE(page->bt_annuler()->isEnabled());
 
     // A state file brings another objective; "Annuler" returns to the launch one.
-    table.clear();
-    table.setValue("objectif_popup_sans_avec_controles", "0");
-    table.setValue("objectif_popup_prescription_unique_multiple", "1");
-    table.setValue("objectif_cb_ebu_avec", "True");
-    page->import_export_parametres("memo", "import");
+    importer("memo", {{"popup_sans_avec_controles", "0"},
+                      {"popup_prescription_unique_multiple", "1"},
+                      {"cb_ebu_avec", "True"}});
     EXPECT_EQ(objectif::Objectif_type, 2);
     EXPECT_FALSE(page->bt_annuler()->isEnabled()) << "an import keeps the button's state";
     AlertResponder alertes;
@@ -484,12 +487,10 @@ TEST_F(ObjectivePage, OnlyTheLaunchImportIsCommitted)
 
 TEST_F(ObjectivePage, InvalidLaunchObjectiveIsNotCommitted)
 {
-    ParameterDictionary& table = *parametres_v2::dictionnaire_parametres();
-    table.setValue("objectif_popup_sans_avec_controles", "0");
-    table.setValue("objectif_popup_prescription_unique_multiple", "1");
-    table.setValue("objectif_cb_france_antoine", "False");
-    table.setValue("objectif_cb_ebu_avec", "True");
-    page->import_export_parametres("init", "import");
+    importer("init", {{"popup_sans_avec_controles", "0"},
+                      {"popup_prescription_unique_multiple", "1"},
+                      {"cb_france_antoine", "False"},
+                      {"cb_ebu_avec", "True"}});
     EXPECT_EQ(objectif::Objectif_type, 2);
     EXPECT_EQ(objectif::Nb_prescriptions_oui, 1);
     AlertResponder alertes;
@@ -589,5 +590,31 @@ TEST_F(ObjectivePage, ClickingThroughToTheTextPage)
     EXPECT_EQ(pagesMontrees, QList<int>{1});
     EXPECT_EQ(modes.last(), 1);
     EXPECT_FALSE(page->bt_annuler()->isEnabled());
+    page->setParent(nullptr);
+}
+
+// For looking at the page on a real display: PUNCTAVO_OBJECTIVE_LOOK=<type 0, 1 or 2> shows
+// the page alone at 640 x 400 with an objective of that type for five seconds.
+TEST_F(ObjectivePage, ShownForALook)
+{
+    const QByteArray type = qgetenv("PUNCTAVO_OBJECTIVE_LOOK");
+    if (type.isEmpty())
+        GTEST_SKIP() << "set PUNCTAVO_OBJECTIVE_LOOK to 0, 1 or 2 to look at the page";
+    QWidget fenetre;
+    fenetre.setPalette(QColor(0xF1, 0xF1, 0xF1));
+    fenetre.setAutoFillBackground(true);
+    fenetre.setGeometry(0, 0, 640, 400);
+    page->setParent(&fenetre);
+    if (type == "1") {
+        typeUn();
+        cocher(5, true);
+    } else if (type == "2") {
+        typeDeux();
+        cocher(5, true);
+        cocher(6, true);
+        cocher(8, false);
+    }
+    fenetre.show();
+    QTest::qWait(5000);
     page->setParent(nullptr);
 }
