@@ -11,6 +11,8 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -205,22 +207,72 @@ TEST_F(FileDialogs, TheSaveDialogSuggestsANameAndAddsTheKindsExtension)
                       "Choisissez un nom et un répertoire pour le fichier à enregistrer !"));
     }
 
+    // A file of the name that will be written exists: the user is asked whether to replace
+    // it (the dialog itself asked already when the name was typed with its extension).
+    enum class Asked
+    {
+        No,
+        AnsweredYes,
+        AnsweredNo,
+    };
     struct Typed
     {
         const char* typed;
-        const char* saved;
+        bool exists;
+        Asked asked;
+        const char* saved; // "": nothing, the user cancelled the dialog shown again
     };
     const Typed names[] = {
-        {"etat", "etat.punctavo"},           {"Mon état du 2.11", "Mon état du 2.11.punctavo"},
-        {"M. Dupont", "M. Dupont.punctavo"}, {"etat.punctavo", "etat.punctavo"},
-        {"ETAT.PUNCTAVO", "ETAT.PUNCTAVO"},  {"notes.xml", "notes.xml"},
+        {"etat", false, Asked::No, "etat.punctavo"},
+        {"Mon état du 2.11", false, Asked::No, "Mon état du 2.11.punctavo"},
+        {"M. Dupont", true, Asked::AnsweredYes, "M. Dupont.punctavo"},
+        {"Objectif 0.5", true, Asked::AnsweredNo, ""},
+        {"etat.punctavo", true, Asked::No, "etat.punctavo"},
+        {"ETAT.PUNCTAVO", false, Asked::No, "ETAT.PUNCTAVO"},
+        {"notes.xml", false, Asked::No, "notes.xml"},
     };
     for (const Typed& t : names) {
-        nextChoice = QDir(folders.documents()).filePath(QString::fromUtf8(t.typed));
+        const QString typed = QDir(folders.documents()).filePath(QString::fromUtf8(t.typed));
+        const QString written = withKindExtension(typed, *ensemble_fichiers_drop::type_etat());
+        if (t.exists) {
+            folders.write(QStringLiteral("Documents/") + QFileInfo(written).fileName(), "avant");
+        }
+        nextChoice = typed;
+        QStringList questions;
+        QTimer answerer;
+        QObject::connect(&answerer, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) {
+                return;
+            }
+            questions.append(box->windowTitle() + QLatin1Char('|') + box->text() +
+                             QLatin1Char('|') + box->button(QMessageBox::Yes)->text() +
+                             QLatin1Char('|') + box->button(QMessageBox::No)->text());
+            if (t.asked == Asked::AnsweredNo) {
+                nextChoice.clear();
+            }
+            box->button(t.asked == Asked::AnsweredNo ? QMessageBox::No : QMessageBox::Yes)->click();
+        });
+        answerer.start(5);
+        const qsizetype shown = requests.size();
         EXPECT_EQ(get_savefolderitem(nullptr, ensemble_fichiers_drop::type_etat(),
                                      QStringLiteral("courant"), QString()),
-                  QDir(folders.documents()).filePath(QString::fromUtf8(t.saved)))
+                  *t.saved ? QDir(folders.documents()).filePath(QString::fromUtf8(t.saved))
+                           : QString())
             << t.typed;
+        const QStringList expected{
+            QStringLiteral("Punctavo Medica|Le fichier ") + QFileInfo(written).fileName() +
+            QString::fromUtf8(" existe déjà\nVoulez-vous l'écraser ?|&Oui|&Non")};
+        EXPECT_EQ(questions, t.asked == Asked::No ? QStringList() : expected) << t.typed;
+        // Not replaced: the dialog came back where the user was, with the name typed.
+        ASSERT_EQ(requests.size() - shown, t.asked == Asked::AnsweredNo ? 2 : 1) << t.typed;
+        if (t.asked == Asked::AnsweredNo) {
+            EXPECT_EQ(requests.last().suggestedName, QString::fromUtf8(t.typed));
+            EXPECT_EQ(requests.last().folder, folders.documents());
+        }
+        if (t.exists) {
+            EXPECT_EQ(QFile(written).size(), 5) << "only the caller writes";
+        }
     }
     EXPECT_TRUE(messages().isEmpty());
 }
