@@ -10,12 +10,16 @@
 #include "support/ensemble_fichiers_drop.h"
 #include "support/parametres_v2.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace parametres_v2;
 
@@ -596,4 +600,62 @@ TEST_F(SettingsFiles, ANamedPipeIsNotRead)
     EXPECT_EQ(importe_xml(pipe), 0);
     importe_fichier_memo(pipe);
     EXPECT_EQ(messages(), QStringList{pasUnEtat});
+}
+
+// Where a file can be written but not its folder, the file is overwritten in place. The file
+// system's own permissions decide, so the suite, run as root, saves as an unprivileged user:
+// this test runs itself again in a child process started through setpriv.
+TEST_F(SettingsFiles, AWritableFileInAReadOnlyFolderIsSaved)
+{
+    const char* childVariable = "PUNCTAVO_TEST_READ_ONLY_FOLDER_FILE";
+    const auto save = [this](const QString& path) {
+        dictionnaire_parametres()->setValue(QStringLiteral("main_contenu"), QStringLiteral("7"));
+        EXPECT_TRUE(exporte_xml(path));
+        EXPECT_TRUE(messages().isEmpty());
+    };
+    if (qEnvironmentVariableIsSet(childVariable)) {
+        save(qEnvironmentVariable(childVariable));
+        return;
+    }
+
+    const QString folder = QDir(folders.root()).filePath(QStringLiteral("lecture_seule"));
+    const QString path = writeFile(QDir(folder).filePath(QStringLiteral("etat.punctavo")), "avant");
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther |
+                                    QFile::WriteOther | QFile::ReadGroup | QFile::WriteGroup);
+    const QFile::Permissions readOnly = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther |
+                                        QFile::ExeOther | QFile::ReadGroup | QFile::ExeGroup;
+    QFile::setPermissions(folders.root(), readOnly);
+    QFile::setPermissions(folder, readOnly);
+
+    if (geteuid() != 0) {
+        save(path);
+    } else {
+        const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
+        if (setpriv.isEmpty()) {
+            QFile::setPermissions(folder, readOnly | QFile::WriteOwner);
+            GTEST_SKIP() << "setpriv is missing: no unprivileged user to save as";
+        }
+        // A copy of this program that the unprivileged user can reach and run.
+        const QString program = QDir(folders.root()).filePath(QStringLiteral("support_tests"));
+        QFile::setPermissions(folders.root(), readOnly | QFile::WriteOwner);
+        ASSERT_TRUE(QFile::copy(QCoreApplication::applicationFilePath(), program));
+        QFile::setPermissions(folders.root(), readOnly);
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QLatin1String(childVariable), path);
+        child.setProcessEnvironment(environment);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(
+            setpriv,
+            {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+             QStringLiteral("--clear-groups"), program,
+             QStringLiteral("--gtest_filter=SettingsFiles.AWritableFileInAReadOnlyFolderIsSaved")});
+        ASSERT_TRUE(child.waitForFinished(60000));
+        EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(child.exitCode(), 0) << child.readAll().toStdString();
+    }
+    QFile::setPermissions(folders.root(), readOnly | QFile::WriteOwner);
+    QFile::setPermissions(folder, readOnly | QFile::WriteOwner);
+    EXPECT_TRUE(contentsOf(path).contains("<main_contenu>7</main_contenu>"));
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{QStringLiteral("etat.punctavo")});
 }
