@@ -346,6 +346,17 @@ TEST_F(FontWindow, WriteErrorLeavesTheFormerFile)
     EXPECT_TRUE(fonts.notifications.isEmpty());
 }
 
+TEST_F(FontWindow, SubFolderThatCannotBeMadeIsAnInstallError)
+{
+    // A file takes the sub-folder's name.
+    writeFile(fonts.machine + kSub, "a file");
+    QuestionAnswerer answerer(window, kInstaller);
+    EXPECT_FALSE(installView());
+    EXPECT_EQ(alertTexts(), QStringList{kInstallError});
+    EXPECT_EQ(contentsOf(fonts.machine + kSub), QByteArray("a file"));
+    EXPECT_TRUE(fonts.notifications.isEmpty());
+}
+
 TEST_F(FontWindow, FontWithoutBytesIsNeverWritten)
 {
     const QString unknown = QStringLiteral("Ponctil Autre 24");
