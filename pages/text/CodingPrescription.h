@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QtGlobal>
+
+// The prescription with which a text is transcribed, read from the committed objective
+// (globales_specifiques). The text is transcribed once, with this prescription only; the
+// input check has made sure beforehand that every other prescription of the objective accepts
+// it and, for the same Braille, writes it alike.
+class CodingPrescription
+{
+public:
+    // One prescription, or one checked against others: the coding prescription itself.
+    // Several prescriptions coded alike: 8 (French state code, Antoine digits) when chosen,
+    // else 9 (Louis Braille digits) when chosen, else the lowest chosen. -1 when none is
+    // chosen or the objective's type is none of these.
+    static qint32 choisie();
+};

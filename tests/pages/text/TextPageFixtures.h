@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <gtest/gtest.h>
+
+class csp_creer_un;
+class QWidget;
+
+// Sets the objective globals as the objective page leaves them after a change: type, coding
+// prescription and chosen prescriptions, then the counters and family flags its summary
+// derives. In types 0 and 1 the coding prescription's own box is ticked, as the page forces it.
+void setObjective(int type, int unique, const QList<int>& chosen = {});
+
+// The text from UTF-8.
+QString u8(const char* utf8);
+
+// Every test starts from the start-up objective, with the engine's questions put in the alert
+// dialog as the program connects them, and leaves the globals as it found them.
+class TextPageTest : public testing::Test
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+};
+
+// A test with the text page made and opened, 640 x 400, in a window of its own.
+class OpenedTextPageTest : public TextPageTest
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    csp_creer_un& page() { return *m_page; }
+    // Types the text into the input as the user would (the input's own change event runs).
+    void type(const QString& text);
+    // Hands the current objective globals over to the page.
+    void handOver();
+
+private:
+    QWidget* m_window = nullptr;
+    csp_creer_un* m_page = nullptr;
+};
