@@ -5,6 +5,7 @@
 #include "platform/MouseCursor.h"
 #include "platform/PixelFont.h"
 #include "platform/SingleInstances.h"
+#include "support/ConnectionProbe.h"
 #include "support/Windows1252.h"
 
 #include <QDesktopServices>
@@ -89,8 +90,18 @@ QString decodedBody(QNetworkReply& reply)
 
 w_web::w_web()
     : w_secondaire(Qt::CustomizeWindowHint | Qt::WindowTitleHint), st_message(new QLabel(this)),
-      pg_web(new QProgressBar(this)), reseau(new QNetworkAccessManager(this))
+      pg_web(new QProgressBar(this)), reseau(new QNetworkAccessManager(this)),
+      sonde(new ConnectionProbe(this))
 {
+    connect(sonde, &ConnectionProbe::answered, this, [this](bool connected) {
+        // An answer that comes after its caller gave up stays for the calls of the next
+        // 2 seconds, as a late answer of the test would.
+        if (systemAnswerWanted) {
+            valeur_web_disponible = connected ? 1 : -1;
+            wakeWaiter();
+        }
+    });
+
     setWindowTitle(QString());
     setFixedSize(400, 70);
     setAutoFillBackground(true);
@@ -122,6 +133,11 @@ void w_web::setConnectionTestForTests(ConnectionTest test)
     connectionTest = std::move(test);
 }
 
+void w_web::setNetworkStatusForTests(NetworkStatus status)
+{
+    networkStatus = std::move(status);
+}
+
 void w_web::setBrowserForTests(Browser newBrowser)
 {
     browser = std::move(newBrowser);
@@ -131,6 +147,7 @@ void w_web::resetForTests()
 {
     dropDownload();
     ++connectionTestNumber;
+    systemAnswerWanted = false;
     ticks_initial.reset();
     ticks_final = 0;
     valeur_web_disponible = 0;
@@ -214,10 +231,12 @@ void w_web::startConnectionTest()
         self->valeur_web_disponible = connected ? 1 : -1;
         self->wakeWaiter();
     };
+    systemAnswerWanted = !connectionTest;
     if (connectionTest) {
         connectionTest(answer);
     } else {
-        answer(systemIsConnected());
+        // Asked on the probe's thread, so that the wait's deadline bounds it too.
+        sonde->ask(networkStatus ? networkStatus : systemIsConnected);
     }
 }
 

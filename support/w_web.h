@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 
+class ConnectionProbe;
 class QLabel;
 class QNetworkAccessManager;
 class QNetworkReply;
@@ -44,11 +45,15 @@ public:
     virtual QString get(const QString& url, bool afficher, int delai);
 
     // Test hooks. The connection test is given a function to call with its answer, at once,
-    // later or never. The browser receives the address to open. Empty functions restore the
-    // system's. resetForTests forgets the last connection test.
+    // later or never. Without one, the system's network status is asked on a thread of its
+    // own (ConnectionProbe); a test may give the status to ask there instead. The browser
+    // receives the address to open. Empty functions restore the system's. resetForTests
+    // forgets the last connection test.
     using ConnectionTest = std::function<void(std::function<void(bool connected)> answer)>;
+    using NetworkStatus = std::function<bool()>;
     using Browser = std::function<void(const QUrl& url)>;
     void setConnectionTestForTests(ConnectionTest test);
+    void setNetworkStatusForTests(NetworkStatus status);
     void setBrowserForTests(Browser browser);
     void resetForTests();
 
@@ -78,8 +83,12 @@ private:
 
     quint64 connectionTestNumber = 0;
     ConnectionTest connectionTest;
+    NetworkStatus networkStatus;
+    // The system's answer is awaited: it counts for the latest connection test.
+    bool systemAnswerWanted = false;
     Browser browser;
     QNetworkAccessManager* reseau;
+    ConnectionProbe* sonde;
     QPointer<QNetworkReply> reponse;
     const std::function<void()>* waiter = nullptr; // the innermost wait's check
 };

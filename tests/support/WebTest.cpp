@@ -4,12 +4,19 @@
 #include "support/bibliotheque_v2.h"
 #include "support/w_web.h"
 
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QThread>
 #include <QTimer>
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <map>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 const QString pasConnecte = QString::fromUtf8("Vous n'êtes pas connecté à Internet !");
@@ -361,4 +368,60 @@ TEST_F(Web, DocumentationPagesGetTheLanguageBeforeTheAnchor)
     TestClock clock;
     bibliotheque_v2::lance_documentation_html(QStringLiteral("historique.html"));
     EXPECT_EQ(opened, QStringList{base + QStringLiteral("historique.html?lg=fr")});
+}
+
+TEST_F(Web, EveryWebCallEndsWithinItsDeadlineAndASecond)
+{
+    // A port that never accepts: its queue of connections waiting to be accepted is full, so
+    // the system drops every further attempt to connect, as a black hole would.
+    const int blackHole = ::socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(blackHole, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    ASSERT_EQ(::bind(blackHole, reinterpret_cast<sockaddr*>(&address), length), 0);
+    ASSERT_EQ(::listen(blackHole, 0), 0);
+    ASSERT_EQ(::getsockname(blackHole, reinterpret_cast<sockaddr*>(&address), &length), 0);
+    std::vector<int> waiting;
+    for (int i = 0; i < 3; ++i) {
+        waiting.push_back(::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0));
+        ::connect(waiting.back(), reinterpret_cast<sockaddr*>(&address), length);
+    }
+    const QString blackHoled =
+        QStringLiteral("http://127.0.0.1:%1/version.html").arg(ntohs(address.sin_port));
+
+    server.never = true; // accepts, reads the request and never answers
+    const auto slowStatus = [] {
+        QThread::msleep(2500);
+        return true;
+    };
+    const auto quickStatus = [] { return true; };
+    struct Case
+    {
+        const char* name;
+        std::function<bool()> status;
+        QString url;
+    };
+    const Case cases[] = {
+        {"status that keeps the system waiting", slowStatus, server.url("version.html")},
+        {"server that never answers", quickStatus, server.url("version.html")},
+        {"server that is black-holed", quickStatus, blackHoled},
+    };
+    web().setConnectionTestForTests({});
+    for (const Case& c : cases) {
+        for (const bool afficher : {false, true}) {
+            web().resetForTests();
+            web().setNetworkStatusForTests(c.status);
+            QElapsedTimer timer;
+            timer.start();
+            EXPECT_EQ(web().get(c.url, afficher, 1), QString()) << c.name;
+            EXPECT_LE(timer.elapsed(), 2000) << c.name;
+        }
+    }
+    web().setNetworkStatusForTests({});
+    for (const int socket : waiting) {
+        ::close(socket);
+    }
+    ::close(blackHole);
 }
