@@ -94,17 +94,22 @@ double readDouble(const QString& text);
 // --- Settings files ---
 // Messages go to the user through the alert dialog; failures leave only a trace otherwise.
 // Files are replaced atomically: a failed or interrupted write leaves the old file as it was.
+// Only a file that cannot be replaced so, a writable file in a folder that cannot be written,
+// is overwritten in place.
 
 // Writes the whole dictionary into the file; false (after the "Erreur n°2" message) when the
-// file could not be written.
+// file could not be written, or (after a message that says so) when it would be larger than
+// the reader accepts: nothing is then written.
 bool exporte_xml(const QString& fichier);
 // Reads the file into the dictionary, adding or replacing values; the number of keys the
-// dictionary then holds, or 0 when the file cannot be read or is not a settings file of ours.
+// dictionary then holds, or 0 when the file cannot be read, is not a regular file (or a link
+// to one) or is not a settings file of ours.
 int importe_xml(const QString& fichier);
 
 // The preferences file for "export" (to write; its folder is made when missing), "import"
 // (to read, the earlier versions' names tried in turn) or "detruit" (to delete); "" when
-// there is none.
+// there is none. Reading looks in the documents folder, then in the home folder, where the
+// preferences went while the documents folder was missing.
 QString fi_preferences(const QString& mode);
 // Launch: reads the preferences and restores every setting from them; true when they were
 // restored. After a failed read the dictionary is left empty.
