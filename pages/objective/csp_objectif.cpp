@@ -145,11 +145,11 @@ void csp_objectif::creeControles()
         auto* boite = new QCheckBox(utilisables);
         installe(boite, ligne.boite, standard);
         boite->setEnabled(false);
-        auto* label =
-            libelle(utilisables, ligne.libelle, QString::fromUtf8(ligne.texte), k_taille, true);
-        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        libelle(utilisables, ligne.libelle, QString::fromUtf8(ligne.texte), k_taille, true);
     }
+    // The signs list runs over two lines from the top of its box's row.
     st_signes()->setWordWrap(true);
+    st_signes()->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     auto* asterisque = libelle(utilisables, k_st_asterisque,
                                QStringLiteral("* previsu st_asterisque"), k_taille, false);
     asterisque->setWordWrap(true);
