@@ -2,8 +2,9 @@
 
 // The program's start-up and closing passes over its module state.
 
-// Before any window opens: the engine's work arrays, the tab strip's picture caches, the file
-// kinds, and the connections that let the lower layers reach the user through the shell.
+// Before any window opens: the objective, the engine's work arrays, the tab strip's picture
+// caches, the file kinds, and the connections that let the lower layers reach the user through the
+// shell.
 void runSetUpPass();
 
 // After the event loop has returned, while the application object still exists: releases the

@@ -1,17 +1,27 @@
 #include "shell/ModulePasses.h"
+#include "shell/PunctavoApplication.h"
+#include "shell/app.h"
 #include "shell/w_main.h"
 
-#include <QApplication>
+#include <QTimer>
 
+// Files named on the command line are the documents a file manager hands over ("Open with");
+// they are opened once the launch has ended. Nothing else is read from the command line.
 int main(int argc, char** argv)
 {
-    QApplication application(argc, argv);
+    PunctavoApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Punctavo Medica"));
     QApplication::setApplicationVersion(QStringLiteral("2.11"));
 
     runSetUpPass();
-    w_main().show();
-    const int status = QApplication::exec();
-    runClosingPass();
+    int status = 0;
+    {
+        app programme;
+        programme.installe_menus(*w_main().barre_menus());
+        programme.setDocuments(QApplication::arguments().mid(1));
+        QTimer::singleShot(0, &programme, &app::Open);
+        status = QApplication::exec();
+        runClosingPass();
+    }
     return status;
 }

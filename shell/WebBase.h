@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+// The base address of the maker's web site as the shell uses it (the About page's link, the
+// version query): the build's setting, unless the environment variable PUNCTAVO_WEB_BASE
+// names a plain http address on this machine (127.0.0.1, ::1 or localhost), which tests use
+// to keep the program off the network. Any other value is ignored.
+namespace WebBase {
+
+QString adresse();
+// The override a value of PUNCTAVO_WEB_BASE gives, "" when it is not a loopback http
+// address; a missing final "/" is added.
+QString loopbackOverride(const QString& valeur);
+
+} // namespace WebBase

@@ -1,0 +1,27 @@
+#include "shell/cp_accueil.h"
+
+#include "platform/PixelFont.h"
+#include "platform/RaisingCheckBox.h"
+#include "support/bibliotheque_v2.h"
+#include "support/parametres_v2.h"
+
+cp_accueil::cp_accueil(QWidget* parent)
+    : classe_page(parent),
+      bt_lancement(new RaisingCheckBox(QStringLiteral("ne pas afficher au démarrage"), this))
+{
+    setObjectName(QStringLiteral("cp_accueil"));
+    resize(640, 430);
+    bt_lancement->setObjectName(QStringLiteral("bt_lancement"));
+    bt_lancement->setFont(PixelFont::interface(13));
+    bt_lancement->setSetRule(RaisingCheckBox::SetRule::RaiseOnChange);
+    bt_lancement->setGeometry(10, 390, 210, 19);
+    connect(bt_lancement, &RaisingCheckBox::action, this,
+            [this] { emit bt_lancement_Action(bt_lancement->value()); });
+}
+
+void cp_accueil::import_export_parametres(const QString& nature, const QString& sens)
+{
+    if (bibliotheque_v2::isWord(nature, "init")) {
+        parametres_v2::parametre_checkbox(bt_lancement, sens, QStringLiteral("accueil"));
+    }
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "pages/classe_page.h"
+#include "shell/PagesOnglets.h"
+
+#include <QList>
+#include <QStringList>
+
+class CustomTabPanelTabs;
+class QStackedWidget;
+class w_main;
+
+// The tab container: the page of the main window that holds the tab pages (objective 0, text
+// 1, version 4) in sorted tabs above a page panel. The strip knows nothing of pages: the
+// container keeps the page code and title of every open tab and turns the strip's changes
+// into page switches through its main window.
+//
+// This form opens the tabs (sorted, on demand), brings them to the front, shows their pages,
+// follows a click on a tab, remembers the open tabs in the preferences and reopens them at the
+// launch, and passes the settings walk on to its pages. The pages come from the maker of
+// PagesOnglets.
+class cp_onglets : public classe_page
+{
+    Q_OBJECT
+
+public:
+    explicit cp_onglets(class w_main& fenetre, QWidget* parent = nullptr);
+
+    CustomTabPanelTabs* bt_onglets() const { return strip; }
+    QStackedWidget* pp_onglets() const { return panel; }
+
+    // Opens the tab of a tab page when needed, brings it to the front and shows its page;
+    // other codes are ignored.
+    void montrer(int contenu);
+    // Every tab gets a close box, except a single one.
+    void maj_cases_fermetures();
+    // Section "onglets" (onglets_contenu, the preferences only), then the three pages.
+    void import_export_parametres(const QString& nature, const QString& sens);
+    // "init" or "pref": reopens the remembered tabs (objective and text when none); every
+    // source then reaches the objective page.
+    void maj_depuis(const QString& source);
+
+    const PagesOnglets& pages() const { return tabPages; }
+    classe_page* sp_objectif() const { return tabPages.sp_objectif; }
+    classe_page* sp_creer_un() const { return tabPages.sp_creer_un; }
+    classe_page* sp_version() const { return tabPages.sp_version; }
+
+    // The page codes of the open tabs, in tab order.
+    const QList<qint32>& contenus_courants() const { return tableau_contenus_courants; }
+
+private:
+    void bt_onglets_TabChanged(int index);
+    void embed(classe_page* page, int code);
+
+    class w_main& fenetre;
+    CustomTabPanelTabs* strip;
+    QStackedWidget* panel;
+    PagesOnglets tabPages;
+
+    QList<qint32> tableau_contenus_courants;
+    QStringList tableau_titres_courants;
+    bool tab_changed_interne = false;
+    QList<qint32> tableau_contenus_session_precedante;
+    QStringList tableau_tous_titres;
+};

@@ -1,0 +1,40 @@
+#include "shell/w_formation.h"
+
+#include "platform/PixelFont.h"
+#include "platform/RaisingCheckBox.h"
+#include "platform/SingleInstances.h"
+
+#include <QPointer>
+
+w_formation::w_formation()
+    : QWidget(nullptr, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      bt_lancement(new RaisingCheckBox(QStringLiteral("ne pas afficher au démarrage"), this))
+{
+    setObjectName(QStringLiteral("w_formation"));
+    setFixedSize(300, 430);
+    bt_lancement->setObjectName(QStringLiteral("bt_lancement"));
+    bt_lancement->setFont(PixelFont::interface(13));
+    bt_lancement->setSetRule(RaisingCheckBox::SetRule::RaiseOnChange);
+    bt_lancement->setGeometry(10, 400, 280, 19);
+    connect(bt_lancement, &RaisingCheckBox::action, this,
+            [this] { emit bt_lancement_Action(bt_lancement->value()); });
+}
+
+void w_formation::maj(int raz)
+{
+    if (!isVisible() || raz == 0) {
+        return;
+    }
+    maj_autres();
+}
+
+void w_formation::maj_autres()
+{
+    update();
+}
+
+class w_formation& w_formation()
+{
+    static QPointer<class w_formation> instance;
+    return SingleInstances::get(instance);
+}

@@ -1,0 +1,135 @@
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <csignal>
+#include <gtest/gtest.h>
+
+namespace {
+// A loopback port nothing listens on.
+quint16 closedPort()
+{
+    QTcpServer server;
+    server.listen(QHostAddress::LocalHost, 0);
+    const quint16 port = server.serverPort();
+    server.close();
+    return port;
+}
+
+QString prefsPath(const QTemporaryDir& home)
+{
+    return QDir(home.path())
+        .filePath(QStringLiteral(".Punctavo Medica/Punctavo Medica_2_11.prefs"));
+}
+
+// Runs the program in its own home folder, asks it to quit after `seconds` and gives back its
+// exit code.
+int runProgram(const QTemporaryDir& home, int seconds, const QStringList& arguments = {})
+{
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("HOME"), home.path());
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral(".config")));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path());
+    environment.insert(QStringLiteral("PUNCTAVO_WEB_BASE"),
+                       QStringLiteral("http://127.0.0.1:%1/").arg(closedPort()));
+    program.setProcessEnvironment(environment);
+    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    program.start(QStringLiteral(PUNCTAVO_PROGRAM), arguments);
+    if (!program.waitForStarted(10000)) {
+        return -1;
+    }
+    // The launch ends 2 seconds after the window shows.
+    if (program.waitForFinished(seconds * 1000)) {
+        return -2; // ended by itself
+    }
+    ::kill(static_cast<pid_t>(program.processId()), SIGTERM);
+    if (!program.waitForFinished(20000)) {
+        program.kill();
+        program.waitForFinished();
+        return -3;
+    }
+    return program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -4;
+}
+
+QString read(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+} // namespace
+
+TEST(EndToEnd, LaunchesAndQuitsLeavingItsPreferences)
+{
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    ASSERT_EQ(runProgram(home, 5), 0);
+    const QString first = read(prefsPath(home));
+    EXPECT_TRUE(first.contains(QStringLiteral("<punctavo_medica>"))) << first.toStdString();
+    EXPECT_TRUE(first.contains(QStringLiteral("<globale_aide>False</globale_aide>")));
+    EXPECT_TRUE(
+        first.contains(QStringLiteral("<accueil_bt_lancement>False</accueil_bt_lancement>")));
+    EXPECT_TRUE(first.contains(QStringLiteral("<onglets_contenu>0,1</onglets_contenu>")));
+
+    // Next run: the welcome page skipped, the Version tab remembered; the launch ends on it,
+    // which opens its tab.
+    QString second = first;
+    second.replace(QStringLiteral("<accueil_bt_lancement>False"),
+                   QStringLiteral("<accueil_bt_lancement>True"));
+    second.replace(QRegularExpression(QStringLiteral("<main_contenu>\\d+</main_contenu>")),
+                   QStringLiteral("<main_contenu>4</main_contenu>"));
+    {
+        QFile file(prefsPath(home));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(second.toUtf8());
+    }
+    ASSERT_EQ(runProgram(home, 5), 0);
+    const QString third = read(prefsPath(home));
+    EXPECT_TRUE(third.contains(QStringLiteral("<main_contenu>4</main_contenu>")))
+        << third.toStdString();
+    EXPECT_TRUE(third.contains(QStringLiteral("<onglets_contenu>0,1,4</onglets_contenu>")))
+        << third.toStdString();
+    EXPECT_TRUE(
+        third.contains(QStringLiteral("<accueil_bt_lancement>True</accueil_bt_lancement>")));
+}
+
+TEST(EndToEnd, DesktopFiles)
+{
+    const QString validate =
+        QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate"));
+    const QString xmllint = QStandardPaths::findExecutable(QStringLiteral("xmllint"));
+    if (validate.isEmpty() && xmllint.isEmpty()) {
+        GTEST_SKIP() << "desktop-file-validate and xmllint are not installed";
+    }
+    const auto run = [](const QString& tool, const QStringList& arguments) {
+        QProcess process;
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        process.start(tool, arguments);
+        process.waitForFinished(30000);
+        return qMakePair(process.exitCode(), QString::fromUtf8(process.readAll()));
+    };
+    const QString desktop = QStringLiteral(PUNCTAVO_DESKTOP_FILE);
+    const QString mime = QStringLiteral(PUNCTAVO_MIME_FILE);
+    if (!validate.isEmpty()) {
+        const auto [code, output] = run(validate, {desktop});
+        EXPECT_EQ(code, 0) << output.toStdString();
+        EXPECT_TRUE(output.trimmed().isEmpty()) << output.toStdString();
+    }
+    if (!xmllint.isEmpty()) {
+        const auto [code, output] = run(xmllint, {QStringLiteral("--noout"), mime});
+        EXPECT_EQ(code, 0) << output.toStdString();
+    }
+    // The entry names the program, its two file kinds and the files it is handed.
+    const QString entry = read(desktop);
+    EXPECT_TRUE(entry.contains(QStringLiteral("\nName=Punctavo Medica\n")));
+    EXPECT_TRUE(entry.contains(QStringLiteral("application/x-punctavo-state;")));
+    EXPECT_TRUE(entry.contains(QStringLiteral("application/x-punctavo-goal;")));
+    EXPECT_TRUE(entry.contains(QStringLiteral(" %F\n")));
+    const QString types = read(mime);
+    EXPECT_TRUE(types.contains(QStringLiteral("<glob pattern=\"*.punctavo\"/>")));
+    EXPECT_TRUE(types.contains(QStringLiteral("<glob pattern=\"*.objectif_punctavo\"/>")));
+}
