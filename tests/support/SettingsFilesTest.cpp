@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -624,22 +625,21 @@ TEST_F(SettingsFiles, AWritableFileInAReadOnlyFolderIsSaved)
                                     QFile::WriteOther | QFile::ReadGroup | QFile::WriteGroup);
     const QFile::Permissions readOnly = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther |
                                         QFile::ExeOther | QFile::ReadGroup | QFile::ExeGroup;
-    QFile::setPermissions(folders.root(), readOnly);
+    QFile::setPermissions(folders.root(), readOnly | QFile::WriteOwner); // others may pass
     QFile::setPermissions(folder, readOnly);
+    const auto writableAgain =
+        qScopeGuard([&] { QFile::setPermissions(folder, readOnly | QFile::WriteOwner); });
 
     if (geteuid() != 0) {
         save(path);
     } else {
         const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
         if (setpriv.isEmpty()) {
-            QFile::setPermissions(folder, readOnly | QFile::WriteOwner);
             GTEST_SKIP() << "setpriv is missing: no unprivileged user to save as";
         }
         // A copy of this program that the unprivileged user can reach and run.
         const QString program = QDir(folders.root()).filePath(QStringLiteral("support_tests"));
-        QFile::setPermissions(folders.root(), readOnly | QFile::WriteOwner);
         ASSERT_TRUE(QFile::copy(QCoreApplication::applicationFilePath(), program));
-        QFile::setPermissions(folders.root(), readOnly);
         QProcess child;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QLatin1String(childVariable), path);
@@ -654,8 +654,6 @@ TEST_F(SettingsFiles, AWritableFileInAReadOnlyFolderIsSaved)
         EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(child.exitCode(), 0) << child.readAll().toStdString();
     }
-    QFile::setPermissions(folders.root(), readOnly | QFile::WriteOwner);
-    QFile::setPermissions(folder, readOnly | QFile::WriteOwner);
     EXPECT_TRUE(contentsOf(path).contains("<main_contenu>7</main_contenu>"));
     EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{QStringLiteral("etat.punctavo")});
 }
