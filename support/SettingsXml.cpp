@@ -51,6 +51,7 @@ QString escaped(const QString& text)
     }
     return out;
 }
+
 // The position just after the first `marker` at or after `from`; the end when there is none.
 std::string_view::size_type after(std::string_view text, std::string_view::size_type from,
                                   std::string_view marker)
@@ -97,6 +98,8 @@ bool hasCrowdedElement(const QByteArray& document)
     }
     return false;
 }
+
+// A test's lower size limit; 0 for none.
 qint64 lowerSizeLimit = 0;
 } // namespace
 

@@ -264,8 +264,8 @@ void parametre_textarea(RaisingTextArea* zone_texte, const QString& sens, const 
         "textarea", sens, zone_texte != nullptr, [&](ParameterDictionary& table, Direction way) {
             const QString cle = key(section, zone_texte->objectName());
             if (way == Direction::Export) {
-                // What a settings file cannot hold is left out here, so that a text
-                // made only of such characters is stored as the empty text it will be.
+                // What a settings file cannot hold is left out first, so that a text made
+                // only of such characters is stored as the empty text it will become.
                 const QString texte = SettingsXml::withoutForbiddenCharacters(zone_texte->text());
                 table.setValue(cle, texte.isEmpty() ? k_marqueur_vide : texte);
                 return;
