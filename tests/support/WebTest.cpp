@@ -404,9 +404,9 @@ TEST_F(Web, EveryWebCallEndsWithinItsDeadlineAndASecond)
         QString url;
     };
     const Case cases[] = {
-        {"status that keeps the system waiting", slowStatus, server.url("version.html")},
         {"server that never answers", quickStatus, server.url("version.html")},
         {"server that is black-holed", quickStatus, blackHoled},
+        {"status that keeps the system waiting", slowStatus, server.url("version.html")},
     };
     web().setConnectionTestForTests({});
     for (const Case& c : cases) {
