@@ -419,6 +419,7 @@ TEST_F(Web, EveryWebCallEndsWithinItsDeadlineAndASecond)
             EXPECT_LE(timer.elapsed(), 2000) << c.name;
         }
     }
+    EXPECT_EQ(server.requestLines.size(), 2) << "the server that never answers was asked";
     web().setNetworkStatusForTests({});
     for (const int socket : waiting) {
         ::close(socket);
