@@ -1,11 +1,10 @@
 #include "pages/classe_page.h"
 
 #include "controls/ShellPorts.h"
-#include "platform/LineEnds.h"
+#include "platform/CrToolTip.h"
 #include "support/bibliotheque_v2.h"
 
 #include <QPainter>
-#include <QTextDocument>
 
 namespace {
 
@@ -16,15 +15,6 @@ constexpr int fleches_aucune = 0;
 constexpr int fleches_introduction = 1;
 constexpr int fleches_milieu = 2;
 constexpr int fleches_derniere = 3;
-
-// A tooltip shows the text as written, its CR line ends as line breaks, wrapped when long.
-QString bulle(const QString& texte)
-{
-    if (texte.isEmpty()) {
-        return {};
-    }
-    return Qt::convertFromPlainText(LineEnds::toQt(texte), Qt::WhiteSpaceNormal);
-}
 
 } // namespace
 
@@ -117,10 +107,10 @@ void classe_page::maj_aide_contextuelle()
         return;
     }
     const bool aide = ShellPorts::contextualHelpOn();
-    setToolTip(aide ? bulle(messages_formation.at(0)) : QString());
+    CrToolTip::set(this, aide ? messages_formation.at(0) : QString());
     for (int etape = 1; etape <= derniere_etape(); ++etape) {
         if (QWidget* c = controle(etape)) {
-            c->setToolTip(aide ? bulle(messages_formation.at(etape)) : QString());
+            CrToolTip::set(c, aide ? messages_formation.at(etape) : QString());
         }
     }
 }

@@ -1,3 +1,5 @@
+#include "platform/PixelFont.h"
+#include "platform/QtFrenchTranslations.h"
 #include "shell/ModulePasses.h"
 #include "shell/PunctavoApplication.h"
 #include "shell/app.h"
@@ -10,6 +12,8 @@
 int main(int argc, char** argv)
 {
     PunctavoApplication application(argc, argv);
+    PixelFont::setApplicationDefault();
+    QtFrenchTranslations::install();
     QApplication::setApplicationName(QStringLiteral("Punctavo Medica"));
     QApplication::setApplicationVersion(QStringLiteral("2.11"));
 

@@ -2,6 +2,7 @@
 
 #include "controls/ShellPorts.h"
 #include "platform/MouseCursor.h"
+#include "platform/RaisingCheckBox.h"
 #include "platform/SingleInstances.h"
 #include "shell/app.h"
 #include "shell/cp_accueil.h"
@@ -86,6 +87,13 @@ w_main::w_main()
     p_formation_memo = new cp_formation_memo(contenu);
     p_formation_memo->hide();
     p_formation_memo->ouvrir();
+    // The welcome page's box and its copy in the self-training window follow each other; each
+    // raises its action only on a real change, so the copying stops after one pass.
+    class w_formation& formation = w_formation();
+    connect(p_accueil, &cp_accueil::bt_lancement_Action, formation.bt_lancement,
+            [&formation](bool valeur) { formation.bt_lancement->setValue(valeur); });
+    connect(&formation, &w_formation::bt_lancement_Action, p_accueil,
+            [this](bool valeur) { p_accueil->bt_lancement->setValue(valeur); });
     p_apropos = new cp_apropos(contenu);
     p_apropos->show();
     p_apropos->ouvrir();

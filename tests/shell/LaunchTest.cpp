@@ -3,6 +3,7 @@
 #include "shell/app.h"
 #include "shell/cp_accueil.h"
 #include "shell/cp_apropos.h"
+#include "shell/w_formation.h"
 #include "shell/w_main.h"
 
 #include <QFile>
@@ -197,4 +198,31 @@ TEST(Launch, QuitBeforeThePreferencesWereReadKeepsThem)
     EXPECT_EQ(f.exits, 1);
     EXPECT_EQ(f.readPreferences(), before);
     EXPECT_FALSE(f.fenetre().isVisible());
+}
+
+TEST(Launch, DocumentsHandedOverOpenOnceTheLaunchHasEnded)
+{
+    ShellFixture f;
+    f.pages.ticksVersion = 30;
+    const QByteArray etat = "<?xml version=\"1.0\"?>\n<punctavo_medica><objectif_x>1</objectif_x>"
+                            "</punctavo_medica>\n";
+    f.application().setDocuments({f.folders.write(QStringLiteral("notes.txt"), "texte"),
+                                  f.folders.write(QStringLiteral("etat.punctavo"), etat)});
+    QSignalSpy fini(&f.application(), &app::lancement_fini);
+    f.application().Open();
+    EXPECT_FALSE(f.pages.journal.contains(QStringLiteral("objectif memo import")));
+    ASSERT_TRUE(fini.wait(5000));
+    QTest::qWait(50);
+    // The text file is ignored; the state file is restored and the user told.
+    EXPECT_EQ(f.pages.journal.count(QStringLiteral("objectif memo import")), 1);
+    EXPECT_EQ(f.alerts.calls().size(), 1);
+}
+
+TEST(Launch, WelcomeBoxAndItsSelfTrainingCopyFollowEachOther)
+{
+    ShellFixture f;
+    f.fenetre().p_accueil->bt_lancement->setValue(true);
+    EXPECT_TRUE(w_formation().bt_lancement->value());
+    w_formation().bt_lancement->setValue(false);
+    EXPECT_FALSE(f.fenetre().p_accueil->bt_lancement->value());
 }
