@@ -1,0 +1,146 @@
+// Speed of the text page on long labels. Not part of the test run; build in Release and run
+//   build/bin/textpage_benchmark
+// "Créer" on a label of 2,000 characters (the check against the objective, the coding and the
+// display) for each kind of objective and display, and one keystroke typed at the end of an
+// input of 2,000 and 20,000 characters.
+
+#include "controls/AlertResponder.h"
+#include "engine/braille.h"
+#include "pages/objective/ResumeCaracteres.h"
+#include "pages/objective/globales_specifiques.h"
+#include "pages/text/InputCheck.h"
+#include "pages/text/csp_creer_un.h"
+#include "platform/PixelFont.h"
+#include "platform/RaisingPopupMenu.h"
+#include "platform/RaisingTextArea.h"
+#include "platform/SingleInstances.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// A packaging label of the given length, with numbers whose blanks the engine asks about.
+QString label(qsizetype length, bool capitalsAndAccents)
+{
+    const QString phrase =
+        capitalsAndAccents
+            ? QStringLiteral("Paracétamol 500 mg, comprimé pelliculé sécable. Voie orale. "
+                             "1 000 mg par jour au maximum, 2,5 ml.\rBoîte de 16 comprimés. ")
+            : QStringLiteral("paracetamol 500 mg, comprime pellicule secable. voie orale. "
+                             "1 000 mg par jour au maximum, 2,5 ml.\rboite de 16 comprimes. ");
+    QString text;
+    while (text.size() < length) {
+        text += phrase;
+    }
+    text.truncate(length);
+    return text;
+}
+
+void setObjective(int type, int unique, std::initializer_list<int> chosen)
+{
+    namespace gs = globales_specifiques;
+    gs::initialise();
+    gs::Objectif_type = type;
+    gs::Prescription_unique = unique;
+    for (const int k : chosen) {
+        gs::Prescriptions_oui_non[k] = true;
+    }
+    ResumeCaracteres::appliqueAuxGlobales();
+}
+
+// The page, opened, in a window of its own; every question of the engine answered at once.
+struct OpenPage
+{
+    OpenPage()
+    {
+        window.resize(640, 400);
+        page = new csp_creer_un(&window);
+        page->ouvrir();
+        window.show();
+        braille::definir_questionneur([](const QString&, const QString& first, const QString&,
+                                         const QString&) { return first; });
+    }
+    ~OpenPage() { braille::definir_questionneur({}); }
+
+    QWidget window;
+    csp_creer_un* page = nullptr;
+};
+
+// state.range(0): the objective (0 one prescription, 1 checked by others, 2 alike);
+// state.range(1): the display row.
+void creer(benchmark::State& state)
+{
+    const int objective = static_cast<int>(state.range(0));
+    const bool french = objective != 2;
+    switch (objective) {
+    case 0:
+        setObjective(0, 0, {0});
+        break;
+    case 1:
+        setObjective(1, 8, {8, 9, 0});
+        break;
+    default:
+        setObjective(2, -1, {5, 6, 7});
+        break;
+    }
+    OpenPage open;
+    open.page->maj_objectif();
+    open.page->popup_affichage()->setListIndex(static_cast<int>(state.range(1)));
+    open.page->ch_entree()->setText(label(2000, french));
+    AlertResponder responder; // the advice of the Braille displays, answered at once
+    for (auto _ : state) {
+        open.page->bt_creer_Action();
+        if (braille::tableau_matrices().isEmpty()) {
+            const InputCheck::Result check = InputCheck::verifie(open.page->ch_entree()->text());
+            state.SkipWithError(check.message.toStdString().c_str());
+            break;
+        }
+        benchmark::DoNotOptimize(braille::tableau_matrices().size());
+    }
+    state.counters["characters"] = 2000;
+}
+BENCHMARK(creer)
+    ->ArgsProduct({{0, 1, 2}, {0, 1}})
+    ->ArgNames({"objective", "display"})
+    ->Unit(benchmark::kMillisecond);
+
+// One character typed at the end of an input already holding state.range(0) characters.
+void keystroke(benchmark::State& state)
+{
+    setObjective(0, 0, {0});
+    OpenPage open;
+    open.page->maj_objectif();
+    RaisingTextArea* input = open.page->ch_entree();
+    input->setText(label(state.range(0), true));
+    input->setFocus();
+    input->moveCursor(QTextCursor::End);
+    QApplication::processEvents();
+    for (auto _ : state) {
+        QTest::keyClick(input, Qt::Key_A);
+        QApplication::processEvents();
+        state.PauseTiming();
+        QTest::keyClick(input, Qt::Key_Backspace);
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(keystroke)->Arg(2000)->Arg(20000)->ArgName("characters")->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
+    PixelFont::setApplicationDefault();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    SingleInstances::releaseAll();
+    return 0;
+}
