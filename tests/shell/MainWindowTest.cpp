@@ -5,6 +5,7 @@
 #include "shell/cp_apropos.h"
 #include "shell/cp_formation_memo.h"
 #include "shell/cp_onglets.h"
+#include "shell/menu_operateur.h"
 #include "shell/w_formation.h"
 #include "shell/w_main.h"
 #include "support/parametres_v2.h"
@@ -343,5 +344,42 @@ TEST(MainWindow, MinimiseHidesAndRestoresTheSelfTrainingWindow)
         EXPECT_EQ(w_formation().isVisible(), selfTraining);
         EXPECT_FALSE(w_formation().minimisee);
         w_formation().hide();
+    }
+}
+
+TEST(MainWindow, MenuPageCommands)
+{
+    ShellFixture f;
+    launch(f);
+    class w_main& w = f.fenetre();
+    const struct
+    {
+        const char* item;
+        int page;
+    } commands[] = {
+        {"menu_definir_objectif", 0},
+        {"menu_creer_texte", 1},
+        {"menu_version", 4},
+        {"menu_apropos", 6},
+    };
+    for (const auto& c : commands) {
+        f.selfTrainingUpdates.clear();
+        w.menu_item(QLatin1String(c.item))->trigger();
+        EXPECT_EQ(w.contenu_courant, c.page) << c.item;
+        EXPECT_EQ(f.selfTrainingUpdates, QList<int>{1}) << c.item;
+    }
+    // From a minimised window, the window comes back first.
+    w.menu_item(QStringLiteral("menu_creer_texte"))->trigger();
+    w.setWindowState(Qt::WindowMinimized);
+    ASSERT_TRUE(w.minimisee);
+    w.menu_item(QStringLiteral("menu_apropos"))->trigger();
+    EXPECT_FALSE(w.minimisee);
+    EXPECT_EQ(w.contenu_courant, 6);
+    // The click on the About page leads back to the tab left.
+    QTest::mouseClick(w.p_apropos->canvas_fond(), Qt::LeftButton, {}, QPoint(20, 20));
+    EXPECT_EQ(w.contenu_courant, 1);
+    // Every item is enabled, the check marks only set by the program.
+    for (QAction* item : w.barre_menus()->findChildren<QAction*>()) {
+        EXPECT_TRUE(item->isEnabled()) << item->objectName().toStdString();
     }
 }
