@@ -5,16 +5,21 @@
 #include "support/bibliotheque_v2.h"
 #include "support/parametres_v2.h"
 
+RaisingCheckBox* cp_accueil::case_lancement(QWidget* parent, const QRect& place)
+{
+    auto* box = new RaisingCheckBox(QStringLiteral("ne pas afficher au démarrage"), parent);
+    box->setObjectName(QStringLiteral("bt_lancement"));
+    box->setFont(PixelFont::interface(13));
+    box->setSetRule(RaisingCheckBox::SetRule::RaiseOnChange);
+    box->setGeometry(place);
+    return box;
+}
+
 cp_accueil::cp_accueil(QWidget* parent)
-    : classe_page(parent),
-      bt_lancement(new RaisingCheckBox(QStringLiteral("ne pas afficher au démarrage"), this))
+    : classe_page(parent), bt_lancement(case_lancement(this, QRect(10, 390, 210, 19)))
 {
     setObjectName(QStringLiteral("cp_accueil"));
     resize(640, 430);
-    bt_lancement->setObjectName(QStringLiteral("bt_lancement"));
-    bt_lancement->setFont(PixelFont::interface(13));
-    bt_lancement->setSetRule(RaisingCheckBox::SetRule::RaiseOnChange);
-    bt_lancement->setGeometry(10, 390, 210, 19);
     connect(bt_lancement, &RaisingCheckBox::action, this,
             [this] { emit bt_lancement_Action(bt_lancement->value()); });
 }

@@ -2,6 +2,8 @@
 
 #include "pages/classe_page.h"
 
+#include <QRect>
+
 class RaisingCheckBox;
 
 // The welcome page (page code 5), over the whole main window. This form carries the box "ne
@@ -17,6 +19,10 @@ public:
     void import_export_parametres(const QString& nature, const QString& sens);
 
     RaisingCheckBox* bt_lancement;
+
+    // A box "ne pas afficher au démarrage" at that place: the page's own and the
+    // self-training window's copy, which raise their action only on a real change.
+    static RaisingCheckBox* case_lancement(QWidget* parent, const QRect& place);
 
 signals:
     // bt_lancement's action, for the self-training window's copy to follow.

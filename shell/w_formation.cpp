@@ -1,21 +1,17 @@
 #include "shell/w_formation.h"
 
-#include "platform/PixelFont.h"
 #include "platform/RaisingCheckBox.h"
 #include "platform/SingleInstances.h"
+#include "shell/cp_accueil.h"
 
 #include <QPointer>
 
 w_formation::w_formation()
     : QWidget(nullptr, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      bt_lancement(new RaisingCheckBox(QStringLiteral("ne pas afficher au démarrage"), this))
+      bt_lancement(cp_accueil::case_lancement(this, QRect(10, 400, 280, 19)))
 {
     setObjectName(QStringLiteral("w_formation"));
     setFixedSize(300, 430);
-    bt_lancement->setObjectName(QStringLiteral("bt_lancement"));
-    bt_lancement->setFont(PixelFont::interface(13));
-    bt_lancement->setSetRule(RaisingCheckBox::SetRule::RaiseOnChange);
-    bt_lancement->setGeometry(10, 400, 280, 19);
     connect(bt_lancement, &RaisingCheckBox::action, this,
             [this] { emit bt_lancement_Action(bt_lancement->value()); });
 }
