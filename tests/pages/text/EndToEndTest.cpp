@@ -9,6 +9,7 @@
 #include "platform/RaisingPopupMenu.h"
 #include "platform/RaisingTextArea.h"
 
+#include <QFontDatabase>
 #include <QPushButton>
 #include <QTest>
 
@@ -65,6 +66,38 @@ TEST_F(TextPageTest, LabelCodedInThePreviewBrailleFont)
     EXPECT_EQ(texte->st_sortie()->text(),
               u8("Copiez ou glissez le texte braille dans votre document de mise en page puis\r"
                  "appliquez-lui la police « Ponctil View 24 » en corps 24 et interligne 28,35."));
+}
+
+// For looking at the page on a real display: PUNCTAVO_TEXTPAGE_LOOK=<display row 0, 1 or 2>
+// shows the page alone at 640 x 400 with a label coded in that display, for five seconds. The
+// two Braille fonts are taken from the build's resources, as an installed font would be.
+TEST_F(TextPageTest, ShownForALook)
+{
+    const QByteArray row = qgetenv("PUNCTAVO_TEXTPAGE_LOOK");
+    if (row.isEmpty()) {
+        GTEST_SKIP() << "set PUNCTAVO_TEXTPAGE_LOOK to 0, 1 or 2 to look at the page";
+    }
+    for (const char* font : {"Ponctil View 24.ttf", "Ponctil Embo 24.ttf"}) {
+        QFontDatabase::addApplicationFont(QStringLiteral(PUNCTAVO_TEST_RESOURCES_DIR "/") +
+                                          QString::fromLatin1(font));
+    }
+    QWidget window;
+    window.setPalette(QColor(0xF1, 0xF1, 0xF1));
+    window.setAutoFillBackground(true);
+    window.setGeometry(0, 0, 640, 400);
+    auto* page = new csp_creer_un(&window);
+    page->ouvrir();
+    setObjective(1, 0, {8});
+    page->maj_objectif();
+    page->ch_entree()->setText(u8("Doliprane 1 000 mg, comprimé sécable\rVoie orale, 2,5 ml\t"
+                                  "Boîte de 16 comprimés"));
+    window.show();
+    window.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+    AlertResponder responder;
+    page->popup_affichage()->setListIndex(row.toInt());
+    page->bt_creer_Action();
+    QTest::qWait(5000);
 }
 
 } // namespace
