@@ -223,8 +223,8 @@ TEST_F(StripDrawing, ANorthFacingStripDrawsEachPartWhereItsRuleSays)
         }
         strip.setValue(0);
         window.render();
-        ASSERT_TRUE(strip.tabAt(2)->visible());
-        ASSERT_FALSE(strip.tabAt(3)->visible());
+        EXPECT_TRUE(strip.tabAt(2)->visible());
+        EXPECT_FALSE(strip.tabAt(3)->visible());
         const int length = end - 7;
         strip.resize(length, strip.height());
         const QImage image = window.render();
