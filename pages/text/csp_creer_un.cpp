@@ -184,73 +184,72 @@ void csp_creer_un::connecteControles()
 
 CrLabel* csp_creer_un::st_titre() const
 {
-    return findChild<CrLabel*>(QStringLiteral("st_titre"), Qt::FindDirectChildrenOnly);
+    return controle<CrLabel>("st_titre");
 }
 
 QPushButton* csp_creer_un::bt_creer() const
 {
-    return findChild<QPushButton*>(QStringLiteral("bt_creer"), Qt::FindDirectChildrenOnly);
+    return controle<QPushButton>("bt_creer");
 }
 
 RaisingTextArea* csp_creer_un::ch_entree() const
 {
-    return findChild<RaisingTextArea*>(QStringLiteral("ch_entree"), Qt::FindDirectChildrenOnly);
+    return controle<RaisingTextArea>("ch_entree");
 }
 
 ResultTextArea* csp_creer_un::ch_sortie() const
 {
-    return findChild<ResultTextArea*>(QStringLiteral("ch_sortie"), Qt::FindDirectChildrenOnly);
+    return controle<ResultTextArea>("ch_sortie");
 }
 
 RaisingPopupMenu* csp_creer_un::popup_affichage() const
 {
-    return findChild<RaisingPopupMenu*>(QStringLiteral("popup_affichage"),
-                                        Qt::FindDirectChildrenOnly);
+    return controle<RaisingPopupMenu>("popup_affichage");
 }
 
 CrLabel* csp_creer_un::st_resultat() const
 {
-    return findChild<CrLabel*>(QStringLiteral("st_resultat"), Qt::FindDirectChildrenOnly);
+    return controle<CrLabel>("st_resultat");
 }
 
 CrLabel* csp_creer_un::st_sortie() const
 {
-    return findChild<CrLabel*>(QStringLiteral("st_sortie"), Qt::FindDirectChildrenOnly);
+    return controle<CrLabel>("st_sortie");
 }
 
 QPushButton* csp_creer_un::bt_export() const
 {
-    return findChild<QPushButton*>(QStringLiteral("bt_export"), Qt::FindDirectChildrenOnly);
+    return controle<QPushButton>("bt_export");
 }
 
 QPushButton* csp_creer_un::bt_voir() const
 {
-    return findChild<QPushButton*>(QStringLiteral("bt_voir"), Qt::FindDirectChildrenOnly);
+    return controle<QPushButton>("bt_voir");
 }
 
 QPushButton* csp_creer_un::bt_abreviations() const
 {
-    return findChild<QPushButton*>(QStringLiteral("bt_abreviations"), Qt::FindDirectChildrenOnly);
+    return controle<QPushButton>("bt_abreviations");
 }
 
 CrLabel* csp_creer_un::st_entree() const
 {
-    return findChild<CrLabel*>(QStringLiteral("st_entree"), Qt::FindDirectChildrenOnly);
+    return controle<CrLabel>("st_entree");
 }
 
 st_lien* csp_creer_un::lien_objectif() const
 {
-    return findChild<st_lien*>(QStringLiteral("lien_objectif"), Qt::FindDirectChildrenOnly);
+    return controle<st_lien>("lien_objectif");
 }
 
 CrLabel* csp_creer_un::st_objectif() const
 {
-    return findChild<CrLabel*>(QStringLiteral("st_objectif"), Qt::FindDirectChildrenOnly);
+    return controle<CrLabel>("st_objectif");
 }
 
 st_lien* csp_creer_un::lien_caracteres() const
 {
-    return findChild<st_lien*>(QStringLiteral("lien_caracteres"), Qt::FindDirectChildrenOnly);
+    return controle<st_lien>("lien_caracteres");
 }
 
 // --- Opening, showing, settings -----------------------------------------------------------------

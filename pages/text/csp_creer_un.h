@@ -96,6 +96,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    template <typename T> T* controle(const char* nom) const
+    {
+        return findChild<T*>(QString::fromLatin1(nom), Qt::FindDirectChildrenOnly);
+    }
+
     void creeControles();
     void connecteControles();
     // Shows the engine's cells in the current display.

@@ -1,6 +1,7 @@
 #include "TextPageFixtures.h"
 
 #include "engine/braille.h"
+#include "pages/text/CodePoints.h"
 #include "pages/text/InputCheck.h"
 
 #include <gtest/gtest.h>
@@ -200,6 +201,21 @@ TEST_F(TextPageTest, ClassesOfCharacters)
     for (const auto& c : cases) {
         EXPECT_EQ(InputCheck::classe(u8(c.character).toUcs4().at(0)), c.classValue) << c.character;
     }
+}
+
+// Positions count characters; Qt's strings count UTF-16 units, two for an emoji.
+TEST(CodePointsTest, PositionsInCharacters)
+{
+    const QString text = u8("a\U0001F600b\U0001F48A");
+    EXPECT_EQ(CodePoints::unitIndex(text, 0), 0);
+    EXPECT_EQ(CodePoints::unitIndex(text, 2), 3);
+    EXPECT_EQ(CodePoints::unitIndex(text, 9), text.size());
+    EXPECT_EQ(CodePoints::at(text, 2), u8("\U0001F600"));
+    EXPECT_EQ(CodePoints::at(text, 3), u8("b"));
+    EXPECT_EQ(CodePoints::at(text, 4), u8("\U0001F48A"));
+    EXPECT_EQ(CodePoints::at(text, 5), QString());
+    EXPECT_EQ(CodePoints::at(text, 0), QString());
+    EXPECT_EQ(CodePoints::code(CodePoints::at(text, 4)), 0x1F48A);
 }
 
 TEST_F(TextPageTest, CharacterRefusedByTheEngineIsNamedInTheChecksWords)

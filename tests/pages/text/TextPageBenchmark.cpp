@@ -4,10 +4,10 @@
 // display) for each kind of objective and display, and one keystroke typed at the end of an
 // input of 2,000 and 20,000 characters.
 
+#include "TestObjective.h"
+
 #include "controls/AlertResponder.h"
 #include "engine/braille.h"
-#include "pages/objective/ResumeCaracteres.h"
-#include "pages/objective/globales_specifiques.h"
 #include "pages/text/InputCheck.h"
 #include "pages/text/csp_creer_un.h"
 #include "platform/PixelFont.h"
@@ -37,18 +37,6 @@ QString label(qsizetype length, bool capitalsAndAccents)
     }
     text.truncate(length);
     return text;
-}
-
-void setObjective(int type, int unique, std::initializer_list<int> chosen)
-{
-    namespace gs = globales_specifiques;
-    gs::initialise();
-    gs::Objectif_type = type;
-    gs::Prescription_unique = unique;
-    for (const int k : chosen) {
-        gs::Prescriptions_oui_non[k] = true;
-    }
-    ResumeCaracteres::appliqueAuxGlobales();
 }
 
 // The page, opened, in a window of its own; every question of the engine answered at once.

@@ -3,7 +3,6 @@
 #include "controls/EngineQuestions.h"
 #include "engine/braille.h"
 #include "pages/globales_generiques.h"
-#include "pages/objective/ResumeCaracteres.h"
 #include "pages/objective/globales_specifiques.h"
 #include "pages/text/csp_creer_un.h"
 #include "platform/RaisingTextArea.h"
@@ -11,21 +10,6 @@
 
 #include <QTest>
 #include <QWidget>
-
-void setObjective(int type, int unique, const QList<int>& chosen)
-{
-    namespace gs = globales_specifiques;
-    gs::initialise();
-    gs::Objectif_type = type;
-    gs::Prescription_unique = unique;
-    for (const int k : chosen) {
-        gs::Prescriptions_oui_non[k] = true;
-    }
-    if ((type == 0 || type == 1) && unique >= 0) {
-        gs::Prescriptions_oui_non[unique] = true;
-    }
-    ResumeCaracteres::appliqueAuxGlobales();
-}
 
 QString u8(const char* utf8)
 {

@@ -291,7 +291,6 @@ TEST_F(OpenedTextPageTest, NothingHappensWhileAQuestionOfTheEngineIsOpen)
             ++questions;
             page().bt_creer_Action();
             page().code_un_verifie_ou_non_plusieurs();
-            EXPECT_FALSE(page().verifie_entree() && false);
             setObjective(2, -1, {0, 8});
             EXPECT_EQ(InputCheck::verifie(u8("œ")).outcome, InputCheck::Outcome::EngineBusy);
             setObjective(0, 0);
