@@ -106,6 +106,31 @@ TEST_F(OpenedTextPageTest, DotMatricesWithTheirAdvice)
     EXPECT_FALSE(page().st_sortie()->isHidden());
 }
 
+// "Créer" transcribes with the coding prescription, also when others check the text. The
+// EBU writes a capital as its letter, the French state code puts a capital sign before it.
+TEST_F(OpenedTextPageTest, CreerCodesWithTheCodingPrescription)
+{
+    const auto transcribed = [](int prescription) {
+        EXPECT_EQ(braille::creer_braille(u8("Ab"), prescription), 0);
+        return ResultDisplay::texte_matrices(braille::tableau_matrices());
+    };
+    ASSERT_NE(transcribed(0), transcribed(9));
+    const struct
+    {
+        int type;
+        int unique;
+        QList<int> chosen;
+    } cases[] = {{0, 9, {0}}, {1, 0, {9}}, {1, 9, {0}}};
+    for (const auto& c : cases) {
+        setObjective(c.type, c.unique, c.chosen);
+        handOver();
+        page().ch_entree()->setText(u8("Ab"));
+        page().bt_creer_Action();
+        EXPECT_EQ(page().ch_sortie()->text(), transcribed(c.unique))
+            << "type " << c.type << ", coding " << c.unique;
+    }
+}
+
 TEST_F(OpenedTextPageTest, BlanksOnlyAreCodedAsBlankCells)
 {
     setObjective(0, 0);
