@@ -23,14 +23,7 @@ void runSetUpPass()
     ensemble_fichiers_drop::Initialize();
 
     ShellPorts::setMainWindow([] { return static_cast<QWidget*>(&w_main()); });
-    ShellPorts::setSelfTrainingVisible([] { return w_formation().isVisible(); });
-    ShellPorts::setSelfTrainingRefresh([] { w_formation().maj_autres(); });
-    ShellPorts::setSelfTrainingUpdate([](int raz) { w_formation().maj(raz); });
-    ShellPorts::setSelfTrainingStep([](const QString& message, const QString& documentation) {
-        w_formation().message = message;
-        w_formation().nom_fichier_documentation = documentation;
-    });
-    ShellPorts::setSelfTrainingArrows([](int fleches) { w_formation().fleches = fleches; });
+    w_formation::brancher_ports();
     ShellPorts::setContextualHelp([] {
         const QAction* aide = w_main().menu_item(QStringLiteral("menu_aide_contextuelle"));
         return aide && aide->isChecked();

@@ -90,6 +90,7 @@ w_main::w_main()
     // The welcome page's box and its copy in the self-training window follow each other; each
     // raises its action only on a real change, so the copying stops after one pass.
     class w_formation& formation = w_formation();
+    formation.attacher(*this);
     connect(p_accueil, &cp_accueil::bt_lancement_Action, formation.bt_lancement,
             [&formation](bool valeur) { formation.bt_lancement->setValue(valeur); });
     connect(&formation, &w_formation::bt_lancement_Action, p_accueil,
