@@ -15,6 +15,7 @@
 #include "support/bibliotheque_v2.h"
 
 #include <QAction>
+#include <QBrush>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QScreen>
@@ -155,6 +156,8 @@ void w_formation::ajout_separateur_menu(int& ligne)
     ajout_ligne_menu(ligne, k_separateur, -1);
     // Shown as a dividing line that the user cannot choose; the row keeps its text "-".
     popup_formation->setItemData(ligne, QStringLiteral("separator"), Qt::AccessibleDescriptionRole);
+    // The style would write the text before the line.
+    popup_formation->setItemData(ligne, QBrush(Qt::transparent), Qt::ForegroundRole);
     if (auto* modele = qobject_cast<QStandardItemModel*>(popup_formation->model())) {
         if (QStandardItem* item = modele->item(ligne)) {
             item->setFlags(item->flags() & ~(Qt::ItemIsSelectable | Qt::ItemIsEnabled));
