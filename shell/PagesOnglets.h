@@ -41,8 +41,7 @@ struct PagesOnglets
 // slots filled. The program's own function until the tests install theirs.
 using FabriquePagesOnglets = std::function<PagesOnglets(QWidget* panneau)>;
 
-// The pages the program makes (for now none: the objective, text and version pages plug in
-// here as they land).
+// The pages the program makes: the objective, text and version pages.
 PagesOnglets fabriquer_pages_onglets(QWidget* panneau);
 
 // Tests install a maker of stand-in pages; an empty function restores the program's.

@@ -6,9 +6,11 @@
 #include "platform/Clock.h"
 #include "platform/MouseCursor.h"
 #include "platform/RaisingCheckBox.h"
+#include "shell/EditCommands.h"
 #include "shell/cp_accueil.h"
 #include "shell/cp_onglets.h"
 #include "shell/menu_operateur.h"
+#include "shell/w_formation.h"
 #include "shell/w_main.h"
 #include "support/bibliotheque_v2.h"
 #include "support/parametres_v2.h"
@@ -281,28 +283,44 @@ void app::import_export_specifiques(const QString& nature, const QString& sens)
 
 void app::installe_menus(menu_operateur& menus)
 {
+    const auto relier = [this, &menus](const char* nom, auto gestionnaire) {
+        if (QAction* item = menus.item(QString::fromLatin1(nom))) {
+            connect(item, &QAction::triggered, this, gestionnaire);
+        }
+    };
+    const auto relierCoche = [this, &menus](const char* nom, auto gestionnaire) {
+        if (auto* item = qobject_cast<CheckMarkAction*>(menus.item(QString::fromLatin1(nom)))) {
+            connect(item, &CheckMarkAction::chosen, this, gestionnaire);
+        }
+    };
+    const auto page = [this](int contenu) { return [this, contenu] { montrer_page(contenu); }; };
+
+    relier("menu_apropos", page(6));
+    relier("menu_version", page(4));
+    relierCoche("menu_formation", &app::bascule_formation);
+    relierCoche("menu_aide_contextuelle", &app::bascule_aide_contextuelle);
+    relier("menu_creer_texte", page(1));
+    relier("menu_ouvrir_memo", &app::menu_ouvrir_memo);
+    relier("menu_enregistrer_memo", &app::menu_enregistrer_memo);
+    relier("menu_documentation",
+           [] { bibliotheque_v2::lance_documentation_html(QStringLiteral("index.html")); });
+    relier("menu_definir_objectif", page(0));
+    relier("menu_quitter", &app::demande_fermeture);
+
     const struct
     {
         const char* nom;
-        int contenu;
-    } pages[] = {
-        {"menu_apropos", 6},
-        {"menu_version", 4},
-        {"menu_creer_texte", 1},
-        {"menu_definir_objectif", 0},
+        EditCommands::Command commande;
+    } edition[] = {
+        {"EditCut", EditCommands::Command::Cut},
+        {"EditCopy", EditCommands::Command::Copy},
+        {"EditPaste", EditCommands::Command::Paste},
+        {"EditClear", EditCommands::Command::Clear},
+        {"EditSelectAll", EditCommands::Command::SelectAll},
     };
-    for (const auto& commande : pages) {
-        if (QAction* item = menus.item(QString::fromLatin1(commande.nom))) {
-            const int contenu = commande.contenu;
-            connect(item, &QAction::triggered, this, [this, contenu] { montrer_page(contenu); });
-        }
-    }
-    if (auto* aide =
-            qobject_cast<CheckMarkAction*>(menus.item(QStringLiteral("menu_aide_contextuelle")))) {
-        connect(aide, &CheckMarkAction::chosen, this, &app::bascule_aide_contextuelle);
-    }
-    if (QAction* quitter = menus.item(QStringLiteral("menu_quitter"))) {
-        connect(quitter, &QAction::triggered, this, &app::demande_fermeture);
+    for (const auto& item : edition) {
+        const EditCommands::Command commande = item.commande;
+        relier(item.nom, [commande] { EditCommands::applyToFocused(commande); });
     }
 }
 
@@ -313,6 +331,57 @@ void app::montrer_page(int contenu)
         principale.showNormal();
     }
     principale.montrer(contenu, 1);
+}
+
+bool app::mode_formation() const
+{
+    const class w_formation& formation = w_formation();
+    return formation.isVisible() || formation.minimisee;
+}
+
+void app::bascule_formation()
+{
+    class w_main& principale = fenetre();
+    class w_formation& formation = w_formation();
+    if (mode_formation()) {
+        formation.cacher();
+        if (principale.contenu_courant == 5) {
+            principale.p_accueil->selectionne_expert();
+        }
+        return;
+    }
+    if (principale.minimisee) {
+        principale.showNormal();
+    }
+    formation.montrer();
+    if (principale.contenu_courant == 5) {
+        principale.p_accueil->selectionne_formation();
+    }
+}
+
+void app::menu_ouvrir_memo()
+{
+    if (mode_formation()) {
+        montrer_page(7);
+        return;
+    }
+    parametres_v2::choisit_importe_fichier_memo(nullptr);
+}
+
+void app::menu_enregistrer_memo()
+{
+    if (mode_formation()) {
+        montrer_page(7);
+        return;
+    }
+    class w_main& principale = fenetre();
+    if (principale.contenu_courant == 0) {
+        const PagesOnglets& pages = principale.p_onglets->pages();
+        if (pages.teste_valide_saisie && !pages.teste_valide_saisie(false)) {
+            return;
+        }
+    }
+    parametres_v2::exporte_fichier_memo(QStringLiteral("tout"));
 }
 
 void app::bascule_aide_contextuelle()

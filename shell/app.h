@@ -48,7 +48,8 @@ public:
     // The application's level of the settings walk: the contextual-help item's check mark
     // under globale_aide, the preferences only.
     void import_export_specifiques(const QString& nature, const QString& sens);
-    // Binds the menu commands to their handlers, by item name.
+    // Binds the menu commands to their handlers, by item name; the Edit commands go to the
+    // focused text control.
     void installe_menus(menu_operateur& menus);
 
     // Traces the report of an error no handler caught; the event is abandoned. Always true.
@@ -90,6 +91,11 @@ private:
     class w_main& fenetre() const;
     void montrer_page(int contenu);
     void bascule_aide_contextuelle();
+    void bascule_formation();
+    // The two state commands; in self-training mode both lead to the state page instead.
+    void menu_ouvrir_memo();
+    void menu_enregistrer_memo();
+    bool mode_formation() const;
 
     std::function<class w_main&()> fenetreFournie;
     std::function<void()> sortie;

@@ -6,7 +6,10 @@
 #include "support/parametres_v2.h"
 #include "tabstrip/CustomTabPanelTabs.h"
 
+#include <QEvent>
+#include <QMenu>
 #include <QStackedWidget>
+#include <exception>
 
 namespace {
 constexpr int k_nb_pages_panneau = 5;
@@ -20,6 +23,17 @@ void appeler(const std::function<void()>& action)
 {
     if (action) {
         action();
+    }
+}
+
+// Runs one of the container's operations; an error ends it with a trace, and the program
+// goes on.
+void attraper(const char* trace, const std::function<void()>& operation)
+{
+    try {
+        operation();
+    } catch (const std::exception&) {
+        bibliotheque_v2::msgdebug(QString::fromUtf8(trace));
     }
 }
 
@@ -44,6 +58,11 @@ cp_onglets::cp_onglets(class w_main& fenetre, QWidget* parent)
     panel->setObjectName(QStringLiteral("pp_onglets"));
     panel->setGeometry(0, 30, 640, 400);
     connect(strip, &CustomTabPanelTabs::TabChanged, this, &cp_onglets::bt_onglets_TabChanged);
+    connect(strip, &CustomTabPanelTabs::TabRemoved, this, &cp_onglets::bt_onglets_TabRemoved);
+    connect(strip, &CustomTabPanelTabs::CancelRemoveTab, this,
+            &cp_onglets::bt_onglets_CancelRemoveTab, Qt::DirectConnection);
+    connect(strip, &CustomTabPanelTabs::MenuCustomTabVelmora, this,
+            &cp_onglets::bt_onglets_MenuCustomTabVelmora);
 
     const QStringList titres = {QStringLiteral("Voir ou redéfinir l'objectif"),
                                 QStringLiteral("Créer un texte en braille"), QString(), QString(),
@@ -71,7 +90,21 @@ void cp_onglets::embed(classe_page* page, int code)
     page->ouvrir();
 }
 
+void cp_onglets::changement_interne(const std::function<void()>& changement)
+{
+    // The flag covers this one change and whatever it raises: a change that raises nothing
+    // cannot leave it set for the user's next click.
+    tab_changed_interne = true;
+    changement();
+    tab_changed_interne = false;
+}
+
 void cp_onglets::montrer(int contenu)
+{
+    attraper("Exception dans cp_onglets.montrer", [this, contenu] { montrer_onglet(contenu); });
+}
+
+void cp_onglets::montrer_onglet(int contenu)
 {
     if (!estOnglet(contenu)) {
         return;
@@ -84,18 +117,14 @@ void cp_onglets::montrer(int contenu)
         }
         tableau_contenus_courants.insert(n, contenu);
         tableau_titres_courants.insert(n, tableau_tous_titres.at(contenu));
-        tab_changed_interne = true;
-        strip->appendTab(QString());
-        tab_changed_interne = false;
+        changement_interne([this] { strip->appendTab(QString()); });
         for (int i = 0; i < tableau_titres_courants.size(); ++i) {
             strip->setCaption(i, tableau_titres_courants.at(i));
         }
         maj_cases_fermetures();
     }
     if (n != strip->value()) {
-        tab_changed_interne = true;
-        strip->setValue(static_cast<int>(n));
-        tab_changed_interne = false;
+        changement_interne([this, n] { strip->setValue(static_cast<int>(n)); });
     }
     if (contenu == 1) {
         appeler(tabPages.montrer_creer_un);
@@ -120,7 +149,6 @@ void cp_onglets::maj_cases_fermetures()
 void cp_onglets::bt_onglets_TabChanged(int index)
 {
     if (tab_changed_interne) {
-        tab_changed_interne = false;
         return;
     }
     if (index >= 0 && index < tableau_contenus_courants.size()) {
@@ -138,37 +166,119 @@ void cp_onglets::bt_onglets_TabChanged(int index)
     setFocus();
 }
 
+void cp_onglets::bt_onglets_CancelRemoveTab(int index, bool* refuse)
+{
+    if (!refuse) {
+        return;
+    }
+    // The last tab has no close box; it is never closed.
+    if (strip->tabCount() <= 1) {
+        *refuse = true;
+        return;
+    }
+    if (tableau_contenus_courants.value(index, -1) == 0 && tabPages.teste_valide_saisie) {
+        *refuse = !tabPages.teste_valide_saisie(false);
+    }
+}
+
+void cp_onglets::bt_onglets_TabRemoved(int index)
+{
+    if (index < 0 || index >= tableau_contenus_courants.size()) {
+        return;
+    }
+    tableau_contenus_courants.removeAt(index);
+    tableau_titres_courants.removeAt(index);
+    maj_cases_fermetures();
+    const int devant = strip->value();
+    if (devant >= 0 && devant < tableau_contenus_courants.size()) {
+        fenetre.montrer(tableau_contenus_courants.at(devant), 1);
+    }
+}
+
+std::unique_ptr<QMenu> cp_onglets::menu_onglets() const
+{
+    auto menu = std::make_unique<QMenu>();
+    menu->setObjectName(QStringLiteral("menu_onglets"));
+    for (int code = 0; code < tableau_tous_titres.size(); ++code) {
+        if (!estOnglet(code)) {
+            continue;
+        }
+        QAction* item = menu->addAction(tableau_tous_titres.at(code));
+        item->setData(code);
+        item->setCheckable(true);
+        item->setChecked(code == fenetre.contenu_courant);
+    }
+    return menu;
+}
+
+void cp_onglets::bt_onglets_MenuCustomTabVelmora(int x, int y)
+{
+    const std::unique_ptr<QMenu> menu = menu_onglets();
+    const QAction* choisi = menu->exec(QPoint(x, y));
+    if (!choisi) {
+        return;
+    }
+    const int code = choisi->data().toInt();
+    if (code != fenetre.contenu_courant) {
+        fenetre.montrer(code, 1);
+    }
+}
+
+bool cp_onglets::event(QEvent* event)
+{
+    // The window's activation reaches the visible pages; a hidden container catches up when
+    // it shows.
+    switch (event->type()) {
+    case QEvent::WindowActivate:
+        strip->setEnabled(true);
+        break;
+    case QEvent::WindowDeactivate:
+        strip->setEnabled(false);
+        break;
+    case QEvent::Show:
+        strip->setEnabled(isActiveWindow());
+        break;
+    default:
+        break;
+    }
+    return classe_page::event(event);
+}
+
 void cp_onglets::import_export_parametres(const QString& nature, const QString& sens)
 {
-    if (bibliotheque_v2::isWord(nature, "init")) {
-        if (bibliotheque_v2::isWord(sens, "import")) {
-            parametres_v2::parametre_tableau_integer(tableau_contenus_session_precedante, sens,
-                                                     QStringLiteral("onglets"),
-                                                     QStringLiteral("contenu"));
-        } else if (bibliotheque_v2::isWord(sens, "export")) {
-            parametres_v2::parametre_tableau_integer(tableau_contenus_courants, sens,
-                                                     QStringLiteral("onglets"),
-                                                     QStringLiteral("contenu"));
+    attraper("Exception en cp_onglets.import_export_parametres", [&] {
+        if (bibliotheque_v2::isWord(nature, "init")) {
+            if (bibliotheque_v2::isWord(sens, "import")) {
+                parametres_v2::parametre_tableau_integer(tableau_contenus_session_precedante, sens,
+                                                         QStringLiteral("onglets"),
+                                                         QStringLiteral("contenu"));
+            } else if (bibliotheque_v2::isWord(sens, "export")) {
+                parametres_v2::parametre_tableau_integer(tableau_contenus_courants, sens,
+                                                         QStringLiteral("onglets"),
+                                                         QStringLiteral("contenu"));
+            }
         }
-    }
-    transmettre(tabPages.import_export_objectif, nature, sens);
-    transmettre(tabPages.import_export_creer_un, nature, sens);
-    transmettre(tabPages.import_export_version, nature, sens);
+        transmettre(tabPages.import_export_objectif, nature, sens);
+        transmettre(tabPages.import_export_creer_un, nature, sens);
+        transmettre(tabPages.import_export_version, nature, sens);
+    });
 }
 
 void cp_onglets::maj_depuis(const QString& source)
 {
-    if (bibliotheque_v2::isWord(source, "init") || bibliotheque_v2::isWord(source, "pref")) {
-        if (tableau_contenus_session_precedante.isEmpty()) {
-            montrer(0);
-            montrer(1);
-        } else {
-            for (const qint32 code : std::as_const(tableau_contenus_session_precedante)) {
-                montrer(code);
+    attraper("Exception dans cp_onglets.maj", [&] {
+        if (bibliotheque_v2::isWord(source, "init") || bibliotheque_v2::isWord(source, "pref")) {
+            if (tableau_contenus_session_precedante.isEmpty()) {
+                montrer(0);
+                montrer(1);
+            } else {
+                for (const qint32 code : std::as_const(tableau_contenus_session_precedante)) {
+                    montrer(code);
+                }
             }
         }
-    }
-    if (tabPages.maj_depuis_objectif) {
-        tabPages.maj_depuis_objectif(source);
-    }
+        if (tabPages.maj_depuis_objectif) {
+            tabPages.maj_depuis_objectif(source);
+        }
+    });
 }

@@ -5,8 +5,11 @@
 
 #include <QList>
 #include <QStringList>
+#include <functional>
+#include <memory>
 
 class CustomTabPanelTabs;
+class QMenu;
 class QStackedWidget;
 class w_main;
 
@@ -15,10 +18,12 @@ class w_main;
 // container keeps the page code and title of every open tab and turns the strip's changes
 // into page switches through its main window.
 //
-// This form opens the tabs (sorted, on demand), brings them to the front, shows their pages,
-// follows a click on a tab, remembers the open tabs in the preferences and reopens them at the
-// launch, and passes the settings walk on to its pages. The pages come from the maker of
-// PagesOnglets.
+// Every tab has a close box while more than one is open; the objective tab does not close, and
+// no other tab is left for, while the objective is invalid. The strip's more-tabs button pops
+// up the menu of the three tab pages, which reopens a closed tab. The open tabs are remembered
+// in the preferences and reopened at the launch, and the settings walk goes on to the pages,
+// which come from the maker of PagesOnglets. The strip looks disabled while the main window
+// is not the active window.
 class cp_onglets : public classe_page
 {
     Q_OBJECT
@@ -48,9 +53,22 @@ public:
     // The page codes of the open tabs, in tab order.
     const QList<qint32>& contenus_courants() const { return tableau_contenus_courants; }
 
+    // The more-tabs menu: one item per tab page in page-code order, its data the page code,
+    // the page shown ticked.
+    std::unique_ptr<QMenu> menu_onglets() const;
+
+protected:
+    bool event(QEvent* event) override;
+
 private:
     void bt_onglets_TabChanged(int index);
+    void bt_onglets_TabRemoved(int index);
+    void bt_onglets_CancelRemoveTab(int index, bool* refuse);
+    void bt_onglets_MenuCustomTabVelmora(int x, int y);
     void embed(classe_page* page, int code);
+    // A change of the strip made by the container: the TabChanged it raises is not a click.
+    void changement_interne(const std::function<void()>& changement);
+    void montrer_onglet(int contenu);
 
     class w_main& fenetre;
     CustomTabPanelTabs* strip;
@@ -59,6 +77,7 @@ private:
 
     QList<qint32> tableau_contenus_courants;
     QStringList tableau_titres_courants;
+    // Set while the container changes the strip itself: what the strip raises then is no click.
     bool tab_changed_interne = false;
     QList<qint32> tableau_contenus_session_precedante;
     QStringList tableau_tous_titres;
