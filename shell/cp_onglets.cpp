@@ -205,7 +205,8 @@ std::unique_ptr<QMenu> cp_onglets::menu_onglets() const
         }
         QAction* item = menu->addAction(tableau_tous_titres.at(code));
         item->setData(code);
-        item->setCheckable(true);
+        // Only the page shown is checkable: the others show no empty box.
+        item->setCheckable(code == fenetre.contenu_courant);
         item->setChecked(code == fenetre.contenu_courant);
     }
     return menu;
