@@ -2,6 +2,7 @@
 #include "controls/textfield_saisie.h"
 #include "platform/RaisingTextArea.h"
 #include "shell/app.h"
+#include "shell/cp_accueil.h"
 #include "shell/menu_operateur.h"
 #include "shell/w_formation.h"
 #include "shell/w_main.h"
@@ -191,11 +192,14 @@ TEST(Menus, EveryItemWithItsCaptionShortcutAndHandler)
             EXPECT_EQ(g.fenetre().contenu_courant, handler.mid(5).toInt()) << name;
             EXPECT_EQ(g.selfTrainingUpdates, QList<int>{1}) << name;
         } else if (handler == QLatin1String("self-training")) {
+            // On the welcome page, the page's choice follows: self-training, then expert.
             EXPECT_TRUE(w_formation().isVisible()) << name;
             EXPECT_TRUE(action->isChecked()) << name;
+            EXPECT_EQ(g.fenetre().p_accueil->mode(), 1) << name;
             action->trigger();
             EXPECT_FALSE(w_formation().isVisible()) << name;
             EXPECT_FALSE(action->isChecked()) << name;
+            EXPECT_EQ(g.fenetre().p_accueil->mode(), 2) << name;
         } else if (handler == QLatin1String("contextual help")) {
             EXPECT_TRUE(action->isChecked()) << name;
             action->trigger();
