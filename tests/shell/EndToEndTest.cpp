@@ -74,6 +74,14 @@ TEST(EndToEnd, LaunchesAndQuitsLeavingItsPreferences)
     EXPECT_TRUE(
         first.contains(QStringLiteral("<accueil_bt_lancement>False</accueil_bt_lancement>")));
     EXPECT_TRUE(first.contains(QStringLiteral("<onglets_contenu>0,1</onglets_contenu>")));
+    // The walk reaches the three tab pages, in tab order, after the container's own key.
+    qsizetype previous = first.indexOf(QStringLiteral("<onglets_contenu>"));
+    for (const char* key : {"<objectif_popup_prescription_unique>", "<unique_ch_entree>",
+                            "<version_cb_prevenir_une_fois>"}) {
+        const qsizetype at = first.indexOf(QLatin1String(key));
+        EXPECT_GT(at, previous) << key;
+        previous = at;
+    }
 
     // Next run: the welcome page skipped, the Version tab remembered; the launch ends on it,
     // which opens its tab.
