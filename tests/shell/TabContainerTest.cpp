@@ -257,3 +257,19 @@ TEST(TabContainer, StripLooksDisabledWhileTheWindowIsInactive)
     QApplication::setActiveWindow(&w);
     EXPECT_TRUE(strip(f).isEnabled());
 }
+
+TEST(TabContainer, AChangeThatRaisedNothingDoesNotSwallowTheNextClick)
+{
+    ShellFixture f;
+    launch(f);
+    class w_main& w = f.fenetre();
+    w.montrer(1, 0);
+    // The strip's events lost while the container opens and selects a tab.
+    strip(f).blockSignals(true);
+    w.montrer(4, 0);
+    strip(f).blockSignals(false);
+    ASSERT_EQ(w.contenu_courant, 4);
+    strip(f).setValue(0);
+    EXPECT_EQ(w.contenu_courant, 0);
+    EXPECT_EQ(tabs(f), (QStringList{"*" + k_objectif + " x", k_texte + " x", k_version + " x"}));
+}
