@@ -13,13 +13,17 @@
 #include "pages/text/ObjectiveSummary.h"
 #include "pages/text/ResultDisplay.h"
 #include "pages/text/ResultTextArea.h"
+#include "pages/text/w_polices.h"
 #include "platform/CrLabel.h"
+#include "platform/FileAccess.h"
+#include "platform/FontSystem.h"
 #include "platform/PixelFont.h"
 #include "platform/RaisingPopupMenu.h"
 #include "platform/RuntimePopupMenu.h"
 #include "support/bibliotheque_v2.h"
 #include "support/parametres_v2.h"
 
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
@@ -32,6 +36,8 @@ namespace {
 
 const QColor kDarkRed(0x78, 0x00, 0x00);
 const QString kSection = QStringLiteral("unique");
+// The program's own sub-folder of a fonts folder, where it installs its Braille fonts.
+const QString kSousDossier = QStringLiteral("Punctavo Medica");
 
 template <typename Control> Control* place(QWidget* page, const char* name, const QRect& rect)
 {
@@ -101,8 +107,7 @@ template <typename Area> Area* textArea(QWidget* page, const char* name, const Q
 
 } // namespace
 
-csp_creer_un::csp_creer_un(QWidget* parent)
-    : classe_page(parent), fontsReady([](const QStringList&, bool) { return true; })
+csp_creer_un::csp_creer_un(QWidget* parent) : classe_page(parent)
 {
     setObjectName(QStringLiteral("csp_creer_un"));
     setGeometry(0, 0, 640, 400);
@@ -178,6 +183,8 @@ void csp_creer_un::connecteControles()
     connect(ch_entree(), &RaisingTextArea::textChange, this, &csp_creer_un::ch_entree_TextChange);
     connect(popup_affichage(), &RaisingPopupMenu::changed, this,
             &csp_creer_un::popup_affichage_Change);
+    connect(bt_export(), &QPushButton::clicked, this, &csp_creer_un::bt_export_Action);
+    connect(bt_voir(), &QPushButton::clicked, this, &csp_creer_un::bt_voir_Action);
     connect(lien_objectif(), &st_lien::Action, this, &csp_creer_un::lien_objectif_Action);
     connect(lien_caracteres(), &st_lien::Action, this, &csp_creer_un::lien_caracteres_Action);
 }
@@ -554,42 +561,74 @@ QString csp_creer_un::police_necessaire(int row) const
     return ResultDisplay::police_necessaire(row);
 }
 
-void csp_creer_un::setFontsReadyCheck(FontsReady check)
-{
-    fontsReady = check ? std::move(check) : [](const QStringList&, bool) { return true; };
-}
-
-// The font buttons stay hidden until the font window lands with their handlers.
 void csp_creer_un::maj_selon_polices()
 {
     const int row = popup_affichage()->listIndex();
-    const auto hideFontButtons = [this] {
-        bt_export()->hide();
-        bt_voir()->hide();
-        if (ShellPorts::selfTrainingVisible()) {
-            maj_formation(QStringLiteral("="));
-            ShellPorts::refreshSelfTraining();
-        }
-    };
     if (row != ResultDisplay::k_previsualisation && row != ResultDisplay::k_embossage) {
         memo_popup_affichage = ResultDisplay::k_matrices;
-        hideFontButtons();
+        cache_boutons_police();
         affiche();
         return;
     }
     const QStringList polices = {police_necessaire(row)};
-    if (fontsReady(polices, globales_generiques::Changement_interne != 0)) {
+    // While the program restores settings or shows the page, nothing may be asked.
+    const bool prete =
+        globales_generiques::Changement_interne != 0
+            ? w_polices().verifie_polices_au_lancement(polices)
+            : w_polices().verifie_exporte_installe_polices(polices, kSousDossier, QString());
+    if (prete) {
         memo_popup_affichage = row;
         police_braille = polices.constFirst();
+        bt_export()->show();
+        bt_voir()->setVisible(
+            !w_polices()
+                 .path_dossier_polices(police_necessaire(row), kSousDossier, QString())
+                 .isEmpty());
         affiche();
         return;
     }
     if (memo_popup_affichage == ResultDisplay::k_matrices) {
-        hideFontButtons();
+        cache_boutons_police();
     }
+    // Selecting the remembered row runs this check again, for that row.
     if (memo_popup_affichage != row) {
         popup_affichage()->setListIndex(memo_popup_affichage);
     }
+}
+
+void csp_creer_un::cache_boutons_police()
+{
+    bt_export()->hide();
+    bt_voir()->hide();
+    if (ShellPorts::selfTrainingVisible()) {
+        maj_formation(QStringLiteral("="));
+        ShellPorts::refreshSelfTraining();
+    }
+}
+
+void csp_creer_un::bt_export_Action()
+{
+    const int row = popup_affichage()->listIndex();
+    if (row != ResultDisplay::k_previsualisation && row != ResultDisplay::k_embossage) {
+        return;
+    }
+    w_polices().exporte_polices({police_necessaire(row)});
+}
+
+void csp_creer_un::bt_voir_Action()
+{
+    const int row = popup_affichage()->listIndex();
+    if (row != ResultDisplay::k_previsualisation && row != ResultDisplay::k_embossage) {
+        return;
+    }
+    const QString dossier =
+        w_polices().path_dossier_polices(police_necessaire(row), kSousDossier, QString());
+    // The folder may have gone since the check: then nothing happens, and nothing is said.
+    if (dossier.isEmpty() || !QFileInfo(dossier).isAbsolute() || !QFileInfo::exists(dossier) ||
+        !FileAccess::canRead(dossier)) {
+        return;
+    }
+    FontSystem::current().openFolder(dossier);
 }
 
 // --- Abbreviations

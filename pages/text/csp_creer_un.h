@@ -5,7 +5,6 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
-#include <functional>
 
 class CrLabel;
 class QPushButton;
@@ -80,14 +79,13 @@ public:
     // Check and code for an objective of several prescriptions coded alike.
     void code_plusieurs();
 
+    // Saves the font of the current Braille display into a folder the user chooses.
+    void bt_export_Action();
+    // Opens the folder in which the program installed the font of the current Braille display.
+    void bt_voir_Action();
+
     // The Braille font of the two Braille displays, set when such a display is accepted.
     QString police_braille;
-
-    // Whether the fonts that a Braille display needs are ready for display; silencieux: a
-    // check made while the program changes its own controls, which must not ask anything.
-    // Until the font window takes this over, every font counts as ready.
-    using FontsReady = std::function<bool(const QStringList& polices, bool silencieux)>;
-    void setFontsReadyCheck(FontsReady check);
 
 protected:
     void init_formation_page(QString& texte_formation, QString& nom_documentation) override;
@@ -106,8 +104,12 @@ private:
     // Shows the engine's cells in the current display.
     void affiche();
     QString police_necessaire(int row) const;
-    // Checks the font of the selected display and brings the page in line with the answer.
+    // Checks the font of the selected display and brings the page in line with the answer:
+    // silently while the program changes its own controls, else with the font window's offer
+    // to install it. A failed check goes back to the last display whose font passed.
     void maj_selon_polices();
+    // Hides the two font buttons and redraws the self-training walk, which points at them.
+    void cache_boutons_police();
     void menu_abreviations(int x, int y);
     // What follows the engine's answer to a transcription of the input.
     void termine_codage(qint32 resultat, const QString& trace);
@@ -123,6 +125,5 @@ private:
     int memo_Recap_prescriptions_oui = 0;
     int memo_objectif_type = 0;
 
-    FontsReady fontsReady;
     bool creationEnCours = false;
 };

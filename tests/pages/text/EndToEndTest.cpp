@@ -5,11 +5,11 @@
 #include "pages/objective/csp_objectif.h"
 #include "pages/text/ResultTextArea.h"
 #include "pages/text/csp_creer_un.h"
+#include "pages/text/w_polices.h"
 #include "platform/CrLabel.h"
 #include "platform/RaisingPopupMenu.h"
 #include "platform/RaisingTextArea.h"
 
-#include <QFontDatabase>
 #include <QPushButton>
 #include <QTest>
 
@@ -69,18 +69,21 @@ TEST_F(TextPageTest, LabelCodedInThePreviewBrailleFont)
 }
 
 // For looking at the page on a real display: PUNCTAVO_TEXTPAGE_LOOK=<display row 0, 1 or 2>
-// shows the page alone at 640 x 400 with a label coded in that display, for five seconds. The
-// two Braille fonts are taken from the build's resources, as an installed font would be.
+// shows the page alone at 640 x 400 with a label coded in that display, for five seconds. A
+// Braille display's font is installed through the page, answering "Installer", into a
+// temporary user's fonts folder.
 TEST_F(TextPageTest, ShownForALook)
 {
     const QByteArray row = qgetenv("PUNCTAVO_TEXTPAGE_LOOK");
     if (row.isEmpty()) {
         GTEST_SKIP() << "set PUNCTAVO_TEXTPAGE_LOOK to 0, 1 or 2 to look at the page";
     }
-    for (const char* font : {"Ponctil View 24.ttf", "Ponctil Embo 24.ttf"}) {
-        QFontDatabase::addApplicationFont(QStringLiteral(PUNCTAVO_TEST_RESOURCES_DIR "/") +
-                                          QString::fromLatin1(font));
-    }
+    fonts().families.clear();
+    fonts().denyMachineFolder();
+    fonts().onNotify = [](const QString&, const QStringList& files) {
+        return FontSystem::registerWithApplication(files);
+    };
+    QuestionAnswerer answerer(w_polices(), QStringLiteral("bt_installer"));
     QWidget window;
     window.setPalette(QColor(0xF1, 0xF1, 0xF1));
     window.setAutoFillBackground(true);

@@ -7,7 +7,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetricsF>
+#include <QPainter>
 #include <QPushButton>
+#include <cmath>
 
 FakeFontSystem::FakeFontSystem()
 {
@@ -102,3 +105,63 @@ void writeFile(const QString& path, const QByteArray& bytes)
         file.write(bytes);
     }
 }
+
+namespace CellProbe {
+
+QFont brailleFont(const QString& family)
+{
+    QFont font(family);
+    font.setPixelSize(kPixelSize);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::NoFontMerging));
+    return font;
+}
+
+QImage draw(const QFont& font, char32_t character)
+{
+    const QFontMetricsF metrics(font);
+    QImage image(qCeil(kAdvance), qCeil(metrics.ascent() + metrics.descent()),
+                 QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(QPointF(0, metrics.ascent()), QString::fromUcs4(&character, 1));
+    return image;
+}
+
+QPointF centreOf(const QImage& image, int dot)
+{
+    const double x = kAdvance / 2 + (dot < 3 ? -kPitch / 2 : kPitch / 2);
+    return {x, image.height() / 2.0 + (dot % 3 - 1) * kPitch};
+}
+
+int inkAround(const QImage& image, QPointF centre)
+{
+    const double reach = kDotRadius + 2;
+    int count = 0;
+    for (int y = qFloor(centre.y() - reach); y <= qCeil(centre.y() + reach); ++y) {
+        for (int x = qFloor(centre.x() - reach); x <= qCeil(centre.x() + reach); ++x) {
+            if (image.valid(x, y) &&
+                std::hypot(x + 0.5 - centre.x(), y + 0.5 - centre.y()) <= reach &&
+                qGray(image.pixel(x, y)) < 128) {
+                ++count;
+            }
+        }
+    }
+    return count;
+}
+
+int drawnDots(const QFont& font, char32_t character)
+{
+    const QImage cell = draw(font, character);
+    int dots = 0;
+    for (int dot = 0; dot < 6; ++dot) {
+        if (inkAround(cell, centreOf(cell, dot)) > kRaisedArea / 2) {
+            dots |= 1 << dot;
+        }
+    }
+    return dots;
+}
+
+} // namespace CellProbe

@@ -3,8 +3,11 @@
 #include "platform/FontSystem.h"
 #include "support/bibliotheque_v2.h"
 
+#include <QFont>
+#include <QImage>
 #include <QList>
 #include <QPair>
+#include <QPointF>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -78,3 +81,26 @@ QByteArray resourceFont(const QString& fileName);
 QByteArray contentsOf(const QString& path);
 // Makes a file with the given bytes, and the folders on its way.
 void writeFile(const QString& path, const QByteArray& bytes);
+
+// Probes of Braille cells drawn in a font: the fonts are 24 points high, so drawn 254 pixels to
+// the em a millimetre is 30 pixels, a cell 6 mm wide, its dots 2.5 mm apart and 1.5 mm across.
+namespace CellProbe {
+constexpr int kPixelSize = 254;
+constexpr double kPixelsPerMm = 30.0;
+constexpr double kAdvance = 6.0 * kPixelsPerMm;
+constexpr double kPitch = 2.5 * kPixelsPerMm;
+constexpr double kDotRadius = 0.75 * kPixelsPerMm;
+constexpr double kRaisedArea = 3.14159265358979 * kDotRadius * kDotRadius;
+
+// The family at the probes' size, drawn without hinting, smoothing or fallback fonts.
+QFont brailleFont(const QString& family);
+// One cell drawn black on white, its baseline at the font's ascent.
+QImage draw(const QFont& font, char32_t character);
+// The centre of a dot (0 to 5): dots 1-2-3 down the left column, 4-5-6 down the right one,
+// the middle row halfway down the line.
+QPointF centreOf(const QImage& image, int dot);
+// Black pixels within a disc a little wider than a raised dot.
+int inkAround(const QImage& image, QPointF centre);
+// The dots drawn in the cell, bit 0 for dot 1: those inked over half a raised dot's area.
+int drawnDots(const QFont& font, char32_t character);
+} // namespace CellProbe

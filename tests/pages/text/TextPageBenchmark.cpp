@@ -10,6 +10,7 @@
 #include "engine/braille.h"
 #include "pages/text/InputCheck.h"
 #include "pages/text/csp_creer_un.h"
+#include "platform/FontSystem.h"
 #include "platform/PixelFont.h"
 #include "platform/RaisingPopupMenu.h"
 #include "platform/RaisingTextArea.h"
@@ -39,6 +40,18 @@ QString label(qsizetype length, bool capitalsAndAccents)
     return text;
 }
 
+// Both Braille fonts count as installed, so that the Braille displays ask nothing.
+class BrailleFontsInstalled : public FontSystem
+{
+public:
+    BrailleFontsInstalled() { FontSystem::setForTests(this); }
+    ~BrailleFontsInstalled() override { FontSystem::setForTests(nullptr); }
+    QStringList installedFamilies() override
+    {
+        return {QStringLiteral("Ponctil View 24"), QStringLiteral("Ponctil Embo 24")};
+    }
+};
+
 // The page, opened, in a window of its own; every question of the engine answered at once.
 struct OpenPage
 {
@@ -53,6 +66,7 @@ struct OpenPage
     }
     ~OpenPage() { braille::definir_questionneur({}); }
 
+    BrailleFontsInstalled fonts;
     QWidget window;
     csp_creer_un* page = nullptr;
 };

@@ -4,16 +4,25 @@
 #include "engine/braille.h"
 #include "pages/globales_generiques.h"
 #include "pages/objective/globales_specifiques.h"
+#include "pages/text/ResultTextArea.h"
 #include "pages/text/csp_creer_un.h"
 #include "platform/RaisingTextArea.h"
 #include "platform/SingleInstances.h"
 
 #include <QTest>
+#include <QTextCursor>
 #include <QWidget>
 
 QString u8(const char* utf8)
 {
     return QString::fromUtf8(utf8);
+}
+
+QFont resultFont(const csp_creer_un& page)
+{
+    QTextCursor cursor(page.ch_sortie()->document());
+    cursor.setPosition(1);
+    return cursor.charFormat().font();
 }
 
 void TextPageTest::SetUp()
@@ -22,6 +31,8 @@ void TextPageTest::SetUp()
     globales_generiques::Changement_interne = 0;
     braille::tableau_matrices().clear();
     connectEngineQuestionsToAlert();
+    m_fonts = std::make_unique<FakeFontSystem>();
+    m_fonts->families = {u8("Ponctil View 24"), u8("Ponctil Embo 24")};
 }
 
 void TextPageTest::TearDown()
@@ -31,6 +42,7 @@ void TextPageTest::TearDown()
     braille::definir_questionneur({});
     braille::tableau_matrices().clear();
     globales_specifiques::initialise();
+    m_fonts.reset();
 }
 
 void OpenedTextPageTest::SetUp()

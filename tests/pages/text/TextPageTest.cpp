@@ -28,14 +28,6 @@
 
 namespace {
 
-// The font the result area shows its first character in.
-QFont resultFont(const csp_creer_un& page)
-{
-    QTextCursor cursor(page.ch_sortie()->document());
-    cursor.setPosition(1);
-    return cursor.charFormat().font();
-}
-
 TEST_F(OpenedTextPageTest, StateAfterOpening)
 {
     EXPECT_EQ(page().objectName(), u8("csp_creer_un"));
@@ -216,24 +208,6 @@ TEST_F(OpenedTextPageTest, ChangingTheDisplayWithoutResultEmptiesAndHidesTheAdvi
     EXPECT_TRUE(page().ch_sortie()->text().isEmpty());
     EXPECT_TRUE(page().st_sortie()->text().isEmpty());
     EXPECT_TRUE(page().st_sortie()->isHidden());
-}
-
-TEST_F(OpenedTextPageTest, DisplayFallsBackWhenItsFontIsNotReady)
-{
-    QList<bool> silent;
-    page().setFontsReadyCheck([&](const QStringList& polices, bool silencieux) {
-        silent.append(silencieux);
-        return polices == QStringList{u8("Ponctil View 24")};
-    });
-    page().popup_affichage()->setListIndex(1);
-    page().popup_affichage()->setListIndex(2);
-    EXPECT_EQ(page().popup_affichage()->listIndex(), 1); // back to the last accepted row
-    page().montrer();
-    EXPECT_EQ(silent, QList<bool>({false, false, false, true}));
-    page().popup_affichage()->setListIndex(0);
-    page().popup_affichage()->setListIndex(2);
-    EXPECT_EQ(page().popup_affichage()->listIndex(), 0);
-    EXPECT_TRUE(page().bt_export()->isHidden());
 }
 
 TEST_F(OpenedTextPageTest, FaultSelectsTheCharacterAndLeavesNoResult)
