@@ -39,6 +39,12 @@ const QString kSection = QStringLiteral("unique");
 // The program's own sub-folder of a fonts folder, where it installs its Braille fonts.
 const QString kSousDossier = QStringLiteral("Punctavo Medica");
 
+// The display rows that show the result in a Braille font.
+bool affichePolice(int row)
+{
+    return row == ResultDisplay::k_previsualisation || row == ResultDisplay::k_embossage;
+}
+
 template <typename Control> Control* place(QWidget* page, const char* name, const QRect& rect)
 {
     auto* control = new Control(page);
@@ -536,7 +542,7 @@ void csp_creer_un::affiche()
         st_sortie()->show();
         return;
     }
-    if (row != ResultDisplay::k_previsualisation && row != ResultDisplay::k_embossage) {
+    if (!affichePolice(row)) {
         return;
     }
     ch_sortie()->setStyledText(ResultDisplay::texte_braille(matrices),
@@ -564,7 +570,7 @@ QString csp_creer_un::police_necessaire(int row) const
 void csp_creer_un::maj_selon_polices()
 {
     const int row = popup_affichage()->listIndex();
-    if (row != ResultDisplay::k_previsualisation && row != ResultDisplay::k_embossage) {
+    if (!affichePolice(row)) {
         memo_popup_affichage = ResultDisplay::k_matrices;
         cache_boutons_police();
         affiche();
@@ -609,7 +615,7 @@ void csp_creer_un::cache_boutons_police()
 void csp_creer_un::bt_export_Action()
 {
     const int row = popup_affichage()->listIndex();
-    if (row != ResultDisplay::k_previsualisation && row != ResultDisplay::k_embossage) {
+    if (!affichePolice(row)) {
         return;
     }
     w_polices().exporte_polices({police_necessaire(row)});
@@ -618,7 +624,7 @@ void csp_creer_un::bt_export_Action()
 void csp_creer_un::bt_voir_Action()
 {
     const int row = popup_affichage()->listIndex();
-    if (row != ResultDisplay::k_previsualisation && row != ResultDisplay::k_embossage) {
+    if (!affichePolice(row)) {
         return;
     }
     const QString dossier =
