@@ -52,13 +52,7 @@ QPushButton* answerButton(QWidget* parent, const char* name, int left)
 
 w_alerte::w_alerte() : w_secondaire(Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
-    setObjectName(QStringLiteral("w_alerte"));
-    setWindowTitle(QStringLiteral("Punctavo Medica"));
-    setFixedSize(471, 276);
-    QPalette background = palette();
-    background.setColor(QPalette::Window, QColor(kBackground));
-    setPalette(background);
-    setAutoFillBackground(true);
+    habillerFenetre(QStringLiteral("w_alerte"), QSize(471, 276), QColor(kBackground));
 
     // Made in tab order.
     bt_un = answerButton(this, "bt_un", 375);

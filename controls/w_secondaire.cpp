@@ -2,9 +2,22 @@
 
 #include "controls/ShellPorts.h"
 
+#include <QPalette>
+
 w_secondaire::w_secondaire(Qt::WindowFlags flags) : ButtonOnlyDialog(nullptr, Qt::Dialog | flags)
 {
     setAttribute(Qt::WA_DeleteOnClose, false);
+}
+
+void w_secondaire::habillerFenetre(const QString& nom, QSize taille, QColor fond)
+{
+    setObjectName(nom);
+    setWindowTitle(QStringLiteral("Punctavo Medica"));
+    setFixedSize(taille);
+    QPalette background = palette();
+    background.setColor(QPalette::Window, fond);
+    setPalette(background);
+    setAutoFillBackground(true);
 }
 
 void w_secondaire::montrer_modale(int mode)

@@ -2,6 +2,9 @@
 
 #include "platform/ButtonOnlyDialog.h"
 
+#include <QColor>
+#include <QSize>
+
 // The base of the program's secondary windows (the alert dialog, the web wait window, the
 // font window). Each is a single instance made hidden on first use, shown modal or modeless
 // as often as needed and hidden again, never closed. Every showing first places the window
@@ -29,6 +32,11 @@ public:
     virtual void montrer_amodale(int mode);
     // Refreshes the self-training window, then hides this one, which ends a modal showing.
     virtual void cacher();
+
+protected:
+    // Dresses the window as a question window of the program: its name, the product's name
+    // as title, a fixed size and a plain background colour.
+    void habillerFenetre(const QString& nom, QSize taille, QColor fond);
 
 private:
     void attachToMainWindow();

@@ -181,13 +181,7 @@ QPushButton* questionButton(QWidget* parent, const QString& name, const QString&
 
 w_polices::w_polices() : w_secondaire(Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
-    setObjectName(QStringLiteral("w_polices"));
-    setWindowTitle(QStringLiteral("Punctavo Medica"));
-    setFixedSize(471, 276);
-    QPalette background = palette();
-    background.setColor(QPalette::Window, QColor(kBackground));
-    setPalette(background);
-    setAutoFillBackground(true);
+    habillerFenetre(QStringLiteral("w_polices"), QSize(471, 276), QColor(kBackground));
 
     // Made in tab order.
     QPushButton* installer = questionButton(this, kInstaller, QStringLiteral("Installer"), 352);
