@@ -377,7 +377,15 @@ void csp_creer_un::import_export_parametres(const QString& nature, const QString
 {
     Q_UNUSED(nature) // the same two values move for the preferences and for a state file
     globales_generiques::InternalChange bracket;
-    parametres_v2::parametre_popup(popup_affichage(), sens, kSection);
+    // A file without the display's row, an objective file, leaves the user's display as it
+    // is (a popup would otherwise go back to its first row).
+    const ParameterDictionary* table = parametres_v2::dictionnaire_parametres();
+    const bool sansAffichage =
+        sens.compare(QStringLiteral("import"), Qt::CaseInsensitive) == 0 && table &&
+        !table->hasKey(kSection + QStringLiteral("_") + popup_affichage()->objectName());
+    if (!sansAffichage) {
+        parametres_v2::parametre_popup(popup_affichage(), sens, kSection);
+    }
     parametres_v2::parametre_textarea(ch_entree(), sens, kSection, QString());
     maj_objectif();
 }

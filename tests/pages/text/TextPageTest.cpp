@@ -356,7 +356,8 @@ TEST_F(OpenedTextPageTest, SettingsMoveTheDisplayAndTheInput)
     dictionary.clear();
     page().ch_entree()->setText(u8("kept"));
     page().import_export_parametres(u8("memo"), u8("import"));
-    EXPECT_EQ(page().popup_affichage()->listIndex(), 0);
+    // A file without the page's values, an objective file, leaves the display as it was.
+    EXPECT_EQ(page().popup_affichage()->listIndex(), 2);
     EXPECT_EQ(page().ch_entree()->text(), u8("kept"));
     EXPECT_TRUE(responder.calls().isEmpty());
     EXPECT_EQ(globales_generiques::Changement_interne, 0);

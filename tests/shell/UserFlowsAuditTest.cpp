@@ -1,0 +1,348 @@
+// The user's flows through the real pages: saving and restoring the program's state and an
+// objective, quitting and starting again, and leaving the objective page with an invalid
+// objective by every road.
+#include "TestClock.h"
+#include "TestFolders.h"
+#include "controls/AlertResponder.h"
+#include "controls/ShellPorts.h"
+#include "controls/st_lien.h"
+#include "engine/braille.h"
+#include "pages/globales_generiques.h"
+#include "pages/objective/ObjectiveRules.h"
+#include "pages/objective/csp_objectif.h"
+#include "pages/objective/globales_specifiques.h"
+#include "pages/text/csp_creer_un.h"
+#include "platform/CrLabel.h"
+#include "platform/FontSystem.h"
+#include "platform/RaisingCheckBox.h"
+#include "platform/RaisingPopupMenu.h"
+#include "platform/RaisingTextArea.h"
+#include "shell/PagesOnglets.h"
+#include "shell/app.h"
+#include "shell/cp_accueil.h"
+#include "shell/cp_onglets.h"
+#include "shell/w_main.h"
+#include "support/bibliotheque_v2.h"
+#include "support/ensemble_fichiers_drop.h"
+#include "support/parametres_v2.h"
+#include "support/w_web.h"
+#include "tabstrip/CustomTabPanelTabs.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QLabel>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace gs = globales_specifiques;
+
+namespace {
+QString u8(const char* utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
+// Both Braille fonts installed, so that the displays in a Braille font need no question.
+class InstalledFonts : public FontSystem
+{
+public:
+    InstalledFonts() { FontSystem::setForTests(this); }
+    ~InstalledFonts() override { FontSystem::setForTests(nullptr); }
+    QStringList installedFamilies() override
+    {
+        return {u8("Ponctil View 24"), u8("Ponctil Embo 24")};
+    }
+    QString machineFontsFolder() override { return {}; }
+    QString userFontsFolder() override { return {}; }
+    bool notify(const QString&, const QStringList&) override { return true; }
+    bool openFolder(const QString&) override { return true; }
+};
+
+// One run of the program over the folders given: the real tab pages, the shell's ports
+// connected as at start-up, no web server reached, the file dialogs answered with `choisi`.
+class Program
+{
+public:
+    explicit Program(const TestFolders& folders) : folders(folders)
+    {
+        gs::initialise();
+        globales_generiques::Changement_interne = 0;
+        braille::create_arrays();
+        ensemble_fichiers_drop::Initialize();
+        w_web().resetForTests();
+        w_web().setConnectionTestForTests([](std::function<void(bool)> answer) { answer(false); });
+        bibliotheque_v2::setFileDialogRunnerForTests(
+            [this](const bibliotheque_v2::FileDialogRequest&) { return choisi; });
+        definir_fabrique_pages_onglets({});
+        window = std::make_unique<class w_main>();
+        ShellPorts::setMainWindow([this] { return static_cast<QWidget*>(window.get()); });
+        ShellPorts::setPageSwitch(
+            [this](int contenu, int mode) { window->montrer(contenu, mode); });
+        application = std::make_unique<app>([this]() -> class w_main& { return *window; });
+        application->setSortie([this] { ++exits; });
+        application->installe_menus(*window->barre_menus());
+    }
+    ~Program()
+    {
+        application.reset();
+        window.reset();
+        ShellPorts::setPageSwitch({});
+        ShellPorts::setMainWindow({});
+        bibliotheque_v2::setFileDialogRunnerForTests({});
+        w_web().resetForTests();
+        w_web().setConnectionTestForTests({});
+        parametres_v2::releaseDictionary();
+        braille::release_arrays();
+    }
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    void launch()
+    {
+        application->Open();
+        if (!application->lancement_termine) {
+            application->termine_lancement();
+        }
+    }
+
+    class w_main& fenetre() { return *window; }
+    csp_objectif& objectif() { return *static_cast<csp_objectif*>(window->page(0)); }
+    csp_creer_un& texte() { return *static_cast<csp_creer_un*>(window->page(1)); }
+    CustomTabPanelTabs& onglets()
+    {
+        return *window->p_onglets->findChild<CustomTabPanelTabs*>(QStringLiteral("bt_onglets"));
+    }
+    QString ongletDevant() { return onglets().caption(onglets().value()); }
+
+    // The objective as the user sets it on its page: several prescriptions (type 2) or one
+    // coding prescription alone or checked against the ticked ones (types 0 and 1).
+    void choisirObjectif(int type, int codage, const QList<int>& cochees)
+    {
+        csp_objectif& page = objectif();
+        page.popup_prescription_unique_multiple()->setListIndex(type == 2 ? 1 : 0);
+        if (type != 2) {
+            page.popup_sans_avec_controles()->setListIndex(type);
+            RaisingPopupMenu* unique = page.popup_prescription_unique();
+            for (int rang = 0; rang < unique->rowCount(); ++rang) {
+                if (unique->rowTag(rang).toInt() == codage) {
+                    unique->setListIndex(rang);
+                }
+            }
+        }
+        for (int k = 0; k < gs::k_nb_prescriptions; ++k) {
+            RaisingCheckBox* box = page.case_prescription(k);
+            if (box->isEnabled()) {
+                box->setValue(cochees.contains(k));
+            }
+        }
+    }
+
+    const TestFolders& folders;
+    TestClock clock;
+    QString choisi;
+    int exits = 0;
+
+private:
+    std::unique_ptr<class w_main> window;
+    std::unique_ptr<app> application;
+};
+
+struct Objective
+{
+    int type;
+    int recap;
+    int unique;
+};
+
+Objective current()
+{
+    return {gs::Objectif_type, gs::Recap_prescriptions_oui, gs::Prescription_unique};
+}
+
+bool operator==(const Objective& a, const Objective& b)
+{
+    return a.type == b.type && a.recap == b.recap && a.unique == b.unique;
+}
+
+std::ostream& operator<<(std::ostream& out, const Objective& o)
+{
+    return out << "type " << o.type << " recap " << o.recap << " unique " << o.unique;
+}
+
+const QString k_texte = u8("Doliprane\r500\u00A0mg \xF0\x9F\x98\x80\rx");
+} // namespace
+
+class UserFlowsAudit : public testing::TestWithParam<std::tuple<int, int, QList<int>>>
+{
+protected:
+    TestFolders folders;
+    AlertResponder alerts;
+    InstalledFonts fonts;
+};
+
+// A state file brings back the objective, the text and the display; an objective file only
+// the objective. The text page's summary follows the objective restored.
+TEST_P(UserFlowsAudit, StateAndObjectiveFilesBringBackWhatWasSaved)
+{
+    const auto& [type, codage, cochees] = GetParam();
+    Program p(folders);
+    p.launch();
+    p.fenetre().montrer(0, 0);
+    p.choisirObjectif(type, codage, cochees);
+    p.fenetre().montrer(1, 0);
+    ASSERT_EQ(p.fenetre().contenu_courant, 1);
+    const Objective sauve = current();
+    const QString resume = p.texte().st_objectif()->text();
+    p.texte().ch_entree()->setText(k_texte);
+    p.texte().popup_affichage()->setListIndex(1);
+
+    p.choisi = QDir(folders.root()).filePath(QStringLiteral("etat.punctavo"));
+    p.fenetre().menu_item(QStringLiteral("menu_enregistrer_memo"))->trigger();
+    ASSERT_TRUE(QFileInfo::exists(p.choisi));
+    p.fenetre().montrer(0, 0);
+    const QString fichierObjectif =
+        QDir(folders.root()).filePath(QStringLiteral("objectif.objectif_punctavo"));
+    p.choisi = fichierObjectif;
+    p.objectif().findChild<QAbstractButton*>(QStringLiteral("bt_enregistrer"))->click();
+    ASSERT_TRUE(QFileInfo::exists(fichierObjectif));
+
+    // Everything changed.
+    const auto changerTout = [&] {
+        p.fenetre().montrer(0, 0);
+        p.choisirObjectif(0, 5, {});
+        p.fenetre().montrer(1, 0);
+        ASSERT_EQ(p.fenetre().contenu_courant, 1);
+        ASSERT_FALSE(current() == sauve);
+        p.texte().ch_entree()->setText(u8("autre"));
+        p.texte().popup_affichage()->setListIndex(0);
+    };
+    changerTout();
+    ASSERT_TRUE(p.fenetre().drop_clic_fichier(QDir(folders.root()).filePath("etat.punctavo")));
+    EXPECT_EQ(current(), sauve);
+    EXPECT_EQ(p.texte().ch_entree()->text(), k_texte);
+    EXPECT_EQ(p.texte().popup_affichage()->listIndex(), 1);
+    EXPECT_EQ(p.texte().st_objectif()->text(), resume);
+    ASSERT_FALSE(alerts.calls().isEmpty());
+    EXPECT_EQ(alerts.calls().last().texte,
+              u8("Le paramétrage du logiciel a été totalement restauré !"));
+
+    changerTout();
+    p.texte().popup_affichage()->setListIndex(2);
+    ASSERT_TRUE(p.fenetre().drop_clic_fichier(fichierObjectif));
+    EXPECT_EQ(current(), sauve);
+    EXPECT_EQ(p.texte().ch_entree()->text(), u8("autre"));
+    EXPECT_EQ(p.texte().popup_affichage()->listIndex(), 2);
+    // The file holds the objective only, fewer values than the program's state.
+    EXPECT_EQ(alerts.calls().last().texte,
+              u8("Le paramétrage du logiciel a été partiellement restauré !"));
+    EXPECT_EQ(p.texte().st_objectif()->text(), resume);
+}
+
+// Quitting writes the preferences; the next start brings back the objective, the text, the
+// display, the open tabs and the page shown, with the summary of that objective at once.
+TEST_P(UserFlowsAudit, QuitAndStartAgainBringsBackEverything)
+{
+    const auto& [type, codage, cochees] = GetParam();
+    Objective sauve{};
+    QString resume;
+    {
+        Program p(folders);
+        p.launch();
+        p.fenetre().montrer(0, 0);
+        p.choisirObjectif(type, codage, cochees);
+        p.fenetre().montrer(1, 0);
+        ASSERT_EQ(p.fenetre().contenu_courant, 1);
+        sauve = current();
+        resume = p.texte().st_objectif()->text();
+        p.texte().ch_entree()->setText(k_texte);
+        p.texte().popup_affichage()->setListIndex(1);
+        // The welcome page skipped at the next start.
+        p.fenetre().p_accueil->bt_lancement->setValue(true);
+        p.fenetre().menu_item(QStringLiteral("menu_quitter"))->trigger();
+        ASSERT_EQ(p.exits, 1);
+    }
+    {
+        Program p(folders);
+        p.launch();
+        EXPECT_EQ(current(), sauve);
+        EXPECT_EQ(p.texte().ch_entree()->text(), k_texte);
+        EXPECT_EQ(p.texte().popup_affichage()->listIndex(), 1);
+        EXPECT_EQ(p.texte().st_objectif()->text(), resume);
+        EXPECT_FALSE(p.texte().st_objectif()->text().contains(u8("previsu")));
+        EXPECT_EQ(p.onglets().tabCount(), 2);
+        EXPECT_EQ(p.fenetre().contenu_courant, 1);
+        EXPECT_EQ(p.ongletDevant(), u8("Créer un texte en braille"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Objectives, UserFlowsAudit,
+                         testing::Values(std::make_tuple(2, -1, QList<int>{0, 2}),
+                                         std::make_tuple(1, 9, QList<int>{0}),
+                                         std::make_tuple(0, 0, QList<int>{})));
+
+// Every road out of the objective page is refused while its objective is invalid: the page's
+// message, the objective tab in front; the quit goes back silently to the objective validated
+// last, here the one of the preferences.
+TEST(UserFlowsAuditNavigation, AnInvalidObjectiveKeepsItsPageByEveryRoad)
+{
+    TestFolders folders;
+    AlertResponder alerts;
+    InstalledFonts fonts;
+    Objective valide{};
+    {
+        Program p(folders);
+        p.launch();
+        p.fenetre().montrer(0, 0);
+        p.choisirObjectif(2, -1, {0, 2});
+        p.fenetre().montrer(1, 0);
+        valide = current();
+        p.fenetre().p_accueil->bt_lancement->setValue(true);
+        p.fenetre().menu_item(QStringLiteral("menu_quitter"))->trigger();
+    }
+    {
+        Program p(folders);
+        p.launch();
+        ASSERT_EQ(current(), valide);
+        p.fenetre().montrer(0, 0);
+        ASSERT_EQ(p.fenetre().contenu_courant, 0);
+        // Several prescriptions with only one ticked.
+        p.objectif().case_prescription(2)->setValue(false);
+        const QString message = ObjectiveRules::messageInvalide(2, 1);
+        ASSERT_FALSE(message.isEmpty());
+        const QString objectifTitre = u8("Voir ou redéfinir l'objectif");
+
+        struct Road
+        {
+            const char* name;
+            std::function<void()> leave;
+        } roads[] = {
+            {"text tab", [&] { p.onglets().setValue(1); }},
+            {"objective tab's close box", [&] { p.onglets().removeTab(0); }},
+            {"menu Créer un texte", [&] { p.fenetre().menu_item("menu_creer_texte")->trigger(); }},
+            {"menu Version", [&] { p.fenetre().menu_item("menu_version")->trigger(); }},
+            {"menu À propos", [&] { p.fenetre().menu_item("menu_apropos")->trigger(); }},
+            {"page's link",
+             [&] {
+                 emit p.objectif()
+                     .findChild<st_lien*>(QStringLiteral("lien_creer_texte"))
+                     ->Action();
+             }},
+            {"OK",
+             [&] { p.objectif().findChild<QAbstractButton*>(QStringLiteral("bt_ok"))->click(); }},
+        };
+        for (const Road& road : roads) {
+            const qsizetype avant = alerts.calls().size();
+            road.leave();
+            EXPECT_EQ(p.fenetre().contenu_courant, 0) << road.name;
+            EXPECT_EQ(p.ongletDevant(), objectifTitre) << road.name;
+            EXPECT_EQ(p.onglets().tabCount(), 2) << road.name;
+            ASSERT_EQ(alerts.calls().size(), avant + 1) << road.name;
+            EXPECT_EQ(alerts.calls().last().texte, message) << road.name;
+        }
+        p.fenetre().menu_item(QStringLiteral("menu_quitter"))->trigger();
+        EXPECT_EQ(current(), valide);
+    }
+    Program suivant(folders);
+    suivant.launch();
+    EXPECT_EQ(current(), valide);
+}
