@@ -277,6 +277,9 @@ void cp_onglets::maj_depuis(const QString& source)
                     montrer(code);
                 }
             }
+            // The objective the program starts with counts as validated: the text page names
+            // it from the start, however it is reached first.
+            appeler(tabPages.maj_objectif);
         }
         if (tabPages.maj_depuis_objectif) {
             tabPages.maj_depuis_objectif(source);

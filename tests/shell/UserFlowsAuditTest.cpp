@@ -11,6 +11,7 @@
 #include "pages/objective/ObjectiveRules.h"
 #include "pages/objective/csp_objectif.h"
 #include "pages/objective/globales_specifiques.h"
+#include "pages/text/ObjectiveSummary.h"
 #include "pages/text/csp_creer_un.h"
 #include "platform/CrLabel.h"
 #include "platform/FontSystem.h"
@@ -345,4 +346,21 @@ TEST(UserFlowsAuditNavigation, AnInvalidObjectiveKeepsItsPageByEveryRoad)
     Program suivant(folders);
     suivant.launch();
     EXPECT_EQ(current(), valide);
+}
+
+// At the first start, without preferences, the text page reached straight from the welcome
+// page (menu "Créer un texte") already names the objective.
+TEST(UserFlowsAuditFirstStart, TextPageNamesTheObjectiveAtOnce)
+{
+    TestFolders folders;
+    AlertResponder alerts;
+    InstalledFonts fonts;
+    Program p(folders);
+    p.launch();
+    ASSERT_EQ(p.fenetre().contenu_courant, 5);
+    p.fenetre().menu_item(QStringLiteral("menu_creer_texte"))->trigger();
+    ASSERT_EQ(p.fenetre().contenu_courant, 1);
+    EXPECT_EQ(p.texte().st_objectif()->text(), ObjectiveSummary::courant());
+    EXPECT_FALSE(p.texte().st_objectif()->text().contains(u8("previsu")))
+        << p.texte().st_objectif()->text().toStdString();
 }
