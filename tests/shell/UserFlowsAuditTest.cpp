@@ -22,6 +22,7 @@
 #include "shell/app.h"
 #include "shell/cp_accueil.h"
 #include "shell/cp_onglets.h"
+#include "shell/w_formation.h"
 #include "shell/w_main.h"
 #include "support/bibliotheque_v2.h"
 #include "support/ensemble_fichiers_drop.h"
@@ -330,7 +331,14 @@ TEST(UserFlowsAuditNavigation, AnInvalidObjectiveKeepsItsPageByEveryRoad)
              }},
             {"OK",
              [&] { p.objectif().findChild<QAbstractButton*>(QStringLiteral("bt_ok"))->click(); }},
+            {"self-training topic",
+             [&] {
+                 w_formation().popup_formation->setListIndex(1);
+                 EXPECT_EQ(w_formation().popup_formation->listIndex(), 0);
+             }},
         };
+        w_formation::brancher_ports();
+        w_formation().montrer();
         for (const Road& road : roads) {
             const qsizetype avant = alerts.calls().size();
             road.leave();
@@ -342,6 +350,13 @@ TEST(UserFlowsAuditNavigation, AnInvalidObjectiveKeepsItsPageByEveryRoad)
         }
         p.fenetre().menu_item(QStringLiteral("menu_quitter"))->trigger();
         EXPECT_EQ(current(), valide);
+        w_formation().cacher();
+        ShellPorts::setSelfTrainingVisible({});
+        ShellPorts::setSelfTrainingRefresh({});
+        ShellPorts::setSelfTrainingUpdate({});
+        ShellPorts::setSelfTrainingStep({});
+        ShellPorts::setSelfTrainingArrows({});
+        delete &w_formation();
     }
     Program suivant(folders);
     suivant.launch();
@@ -363,4 +378,38 @@ TEST(UserFlowsAuditFirstStart, TextPageNamesTheObjectiveAtOnce)
     EXPECT_EQ(p.texte().st_objectif()->text(), ObjectiveSummary::courant());
     EXPECT_FALSE(p.texte().st_objectif()->text().contains(u8("previsu")))
         << p.texte().st_objectif()->text().toStdString();
+}
+
+// The open tabs and the page shown come back at the next start, and a tab closed before the
+// quit comes back in its place with the objective named.
+TEST(UserFlowsAuditTabs, TabsAndPageComeBackAtTheNextStart)
+{
+    TestFolders folders;
+    AlertResponder alerts;
+    InstalledFonts fonts;
+    QString resume;
+    {
+        Program p(folders);
+        p.launch();
+        p.fenetre().montrer(0, 0);
+        p.choisirObjectif(1, 9, {0});
+        p.fenetre().montrer(4, 0);
+        resume = ObjectiveSummary::courant();
+        p.onglets().removeTab(1);
+        ASSERT_EQ(p.onglets().tabCount(), 2);
+        ASSERT_EQ(p.fenetre().contenu_courant, 4);
+        p.fenetre().p_accueil->bt_lancement->setValue(true);
+        p.fenetre().menu_item(QStringLiteral("menu_quitter"))->trigger();
+    }
+    Program p(folders);
+    p.launch();
+    EXPECT_EQ(p.fenetre().contenu_courant, 4);
+    ASSERT_EQ(p.onglets().tabCount(), 2);
+    EXPECT_EQ(p.onglets().caption(0), u8("Voir ou redéfinir l'objectif"));
+    EXPECT_EQ(p.onglets().caption(1), u8("Version"));
+    p.fenetre().menu_item(QStringLiteral("menu_creer_texte"))->trigger();
+    EXPECT_EQ(p.fenetre().contenu_courant, 1);
+    EXPECT_EQ(p.ongletDevant(), u8("Créer un texte en braille"));
+    EXPECT_EQ(p.onglets().tabCount(), 3);
+    EXPECT_EQ(p.texte().st_objectif()->text(), resume);
 }
