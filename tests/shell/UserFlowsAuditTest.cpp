@@ -413,3 +413,39 @@ TEST(UserFlowsAuditTabs, TabsAndPageComeBackAtTheNextStart)
     EXPECT_EQ(p.onglets().tabCount(), 3);
     EXPECT_EQ(p.texte().st_objectif()->text(), resume);
 }
+
+// At the first start the objective the program starts with is the one a quit goes back to
+// when the objective page shows an invalid one; the one validated later in the run replaces
+// it.
+TEST(UserFlowsAuditFirstStart, QuitGoesBackToTheObjectiveValidatedLast)
+{
+    TestFolders folders;
+    AlertResponder alerts;
+    InstalledFonts fonts;
+    Objective depart{};
+    {
+        Program p(folders);
+        p.launch();
+        depart = current();
+        p.fenetre().montrer(0, 0);
+        p.choisirObjectif(2, -1, {3});
+        p.fenetre().menu_item(QStringLiteral("menu_quitter"))->trigger();
+        EXPECT_EQ(current(), depart);
+    }
+    Objective valide{};
+    {
+        Program p(folders);
+        p.launch();
+        EXPECT_EQ(current(), depart);
+        p.fenetre().montrer(0, 0);
+        p.choisirObjectif(1, 2, {0, 4});
+        p.fenetre().montrer(1, 0);
+        valide = current();
+        p.fenetre().montrer(0, 0);
+        p.choisirObjectif(2, -1, {});
+        p.fenetre().menu_item(QStringLiteral("menu_quitter"))->trigger();
+    }
+    Program p(folders);
+    p.launch();
+    EXPECT_EQ(current(), valide);
+}
