@@ -177,6 +177,20 @@ const QString k_texte = u8("Doliprane\r500\u00A0mg \xF0\x9F\x98\x80\rx");
 class UserFlowsAudit : public testing::TestWithParam<std::tuple<int, int, QList<int>>>
 {
 protected:
+    // The program launched, the test's objective validated by going to the text page, and
+    // there a text with CR line ends, a no-break space and an emoji, shown in row 1.
+    void preparer(Program& p)
+    {
+        const auto& [type, codage, cochees] = GetParam();
+        p.launch();
+        p.fenetre().montrer(0, 0);
+        p.choisirObjectif(type, codage, cochees);
+        p.fenetre().montrer(1, 0);
+        ASSERT_EQ(p.fenetre().contenu_courant, 1);
+        p.texte().ch_entree()->setText(k_texte);
+        p.texte().popup_affichage()->setListIndex(1);
+    }
+
     TestFolders folders;
     AlertResponder alerts;
     InstalledFonts fonts;
@@ -186,17 +200,10 @@ protected:
 // the objective. The text page's summary follows the objective restored.
 TEST_P(UserFlowsAudit, StateAndObjectiveFilesBringBackWhatWasSaved)
 {
-    const auto& [type, codage, cochees] = GetParam();
     Program p(folders);
-    p.launch();
-    p.fenetre().montrer(0, 0);
-    p.choisirObjectif(type, codage, cochees);
-    p.fenetre().montrer(1, 0);
-    ASSERT_EQ(p.fenetre().contenu_courant, 1);
+    ASSERT_NO_FATAL_FAILURE(preparer(p));
     const Objective sauve = current();
     const QString resume = p.texte().st_objectif()->text();
-    p.texte().ch_entree()->setText(k_texte);
-    p.texte().popup_affichage()->setListIndex(1);
 
     p.choisi = QDir(folders.root()).filePath(QStringLiteral("etat.punctavo"));
     p.fenetre().menu_item(QStringLiteral("menu_enregistrer_memo"))->trigger();
@@ -244,20 +251,13 @@ TEST_P(UserFlowsAudit, StateAndObjectiveFilesBringBackWhatWasSaved)
 // display, the open tabs and the page shown, with the summary of that objective at once.
 TEST_P(UserFlowsAudit, QuitAndStartAgainBringsBackEverything)
 {
-    const auto& [type, codage, cochees] = GetParam();
     Objective sauve{};
     QString resume;
     {
         Program p(folders);
-        p.launch();
-        p.fenetre().montrer(0, 0);
-        p.choisirObjectif(type, codage, cochees);
-        p.fenetre().montrer(1, 0);
-        ASSERT_EQ(p.fenetre().contenu_courant, 1);
+        ASSERT_NO_FATAL_FAILURE(preparer(p));
         sauve = current();
         resume = p.texte().st_objectif()->text();
-        p.texte().ch_entree()->setText(k_texte);
-        p.texte().popup_affichage()->setListIndex(1);
         // The welcome page skipped at the next start.
         p.fenetre().p_accueil->bt_lancement->setValue(true);
         p.fenetre().menu_item(QStringLiteral("menu_quitter"))->trigger();
