@@ -63,6 +63,11 @@ QString boolText(bool value)
     return value ? QStringLiteral("True") : QStringLiteral("False");
 }
 
+bool readBool(const QString& text)
+{
+    return isWord(text, "True");
+}
+
 // Runs one transfer: the dictionary must exist and the direction be known; anything that
 // goes wrong is traced under the transfer's kind word.
 template <class Body>
@@ -87,6 +92,22 @@ void transfer(const char* kind, const QString& sens, bool controlPresent, Body b
 QString key(const QString& section, const QString& name)
 {
     return section + QLatin1Char('_') + name;
+}
+
+// A value kept as one text under its key: written on export, read back on import when the
+// key is there.
+template <class Value, class Write, class Read>
+void transferValue(const char* kind, Value& valeur, const QString& sens, const QString& section,
+                   const QString& nom, Write write, Read read)
+{
+    transfer(kind, sens, true, [&](ParameterDictionary& table, Direction way) {
+        const QString cle = key(section, nom);
+        if (way == Direction::Export) {
+            table.setValue(cle, write(valeur));
+        } else if (table.hasKey(cle)) {
+            valeur = read(table.value(cle));
+        }
+    });
 }
 } // namespace
 
@@ -176,7 +197,7 @@ void parametre_checkbox(RaisingCheckBox* case_a_cocher, const QString& sens, con
                  if (way == Direction::Export) {
                      table.setValue(cle, boolText(case_a_cocher->value()));
                  } else if (table.hasKey(cle)) {
-                     case_a_cocher->setValue(isWord(table.value(cle), "True"));
+                     case_a_cocher->setValue(readBool(table.value(cle)));
                  }
              });
 }
@@ -184,40 +205,19 @@ void parametre_checkbox(RaisingCheckBox* case_a_cocher, const QString& sens, con
 void parametre_boolean(bool& valeur, const QString& sens, const QString& section,
                        const QString& nom)
 {
-    transfer("boolean", sens, true, [&](ParameterDictionary& table, Direction way) {
-        const QString cle = key(section, nom);
-        if (way == Direction::Export) {
-            table.setValue(cle, boolText(valeur));
-        } else if (table.hasKey(cle)) {
-            valeur = isWord(table.value(cle), "True");
-        }
-    });
+    transferValue("boolean", valeur, sens, section, nom, boolText, readBool);
 }
 
 void parametre_integer(qint32& valeur, const QString& sens, const QString& section,
                        const QString& nom)
 {
-    transfer("integer", sens, true, [&](ParameterDictionary& table, Direction way) {
-        const QString cle = key(section, nom);
-        if (way == Direction::Export) {
-            table.setValue(cle, integerText(valeur));
-        } else if (table.hasKey(cle)) {
-            valeur = readInteger(table.value(cle));
-        }
-    });
+    transferValue("integer", valeur, sens, section, nom, integerText, readInteger);
 }
 
 void parametre_double(double& valeur, const QString& sens, const QString& section,
                       const QString& nom)
 {
-    transfer("double", sens, true, [&](ParameterDictionary& table, Direction way) {
-        const QString cle = key(section, nom);
-        if (way == Direction::Export) {
-            table.setValue(cle, doubleText(valeur));
-        } else if (table.hasKey(cle)) {
-            valeur = readDouble(table.value(cle));
-        }
-    });
+    transferValue("double", valeur, sens, section, nom, doubleText, readDouble);
 }
 
 void parametre_tableau_integer(QList<qint32>& valeurs, const QString& sens, const QString& section,
