@@ -18,19 +18,14 @@ CapitalSigns::CapitalSigns(QStringList& cells) : m_cells(cells) {}
 
 void CapitalSigns::beginWord()
 {
-    m_content = false;
     m_small_letter = false;
     m_non_capital = false;
     m_capitals = 0;
     m_sign_given = false;
 }
 
-void CapitalSigns::scan(qint32 code, bool word_end)
+void CapitalSigns::scan(qint32 code)
 {
-    if (word_end) {
-        return; // blanks, apostrophes and dashes are neither letters nor part of the word's text
-    }
-    m_content = true;
     if (braille::detail::is_majuscule_france(code)) {
         ++m_capitals;
         return;
@@ -48,7 +43,7 @@ qsizetype CapitalSigns::wordSignCells() const
 
 void CapitalSigns::wordScanned()
 {
-    if (!m_content) {
+    if (m_capitals == 0 && !m_non_capital) {
         // A word made only of its end (the second of two blanks, a lone hyphen) has no
         // capital: it neither joins nor ends the run, which goes on across it.
         return;

@@ -18,8 +18,9 @@ public:
 
     // Starts the flags of a new word.
     void beginWord();
-    // One character of the word; word_end tells the character that ends the word.
-    void scan(qint32 code, bool word_end);
+    // One character of the word's text; the blank, apostrophe or dash that ends the word is
+    // neither a letter nor part of its text and is not given.
+    void scan(qint32 code);
     // After the scan, before anything of the word is written: the word joins or ends the run.
     void wordScanned();
     // Before the cells of each character written.
@@ -43,9 +44,8 @@ private:
     QStringList& m_cells;
     QList<RunWord> m_run;
 
-    bool m_content = false; // a character besides the word end
     bool m_small_letter = false;
-    bool m_non_capital = false; // a character besides the word end that is no capital
+    bool m_non_capital = false; // a character of the word's text that is no capital
     qsizetype m_capitals = 0;
     bool m_sign_given = false; // the word's sign before its first capital is placed or not wanted
 };

@@ -244,8 +244,9 @@ private:
     // count for its capital signs like the rest of the word.
     void scanBeyond(qsizetype scan_end, const Extent& written)
     {
-        for (qsizetype k = scan_end; k < written.end; ++k) {
-            m_capitals.scan(m_unicode.at(k), written.closed && k == written.end - 1);
+        const qsizetype text_end = written.closed ? written.end - 1 : written.end;
+        for (qsizetype k = scan_end; k < text_end; ++k) {
+            m_capitals.scan(m_unicode.at(k));
         }
     }
 
@@ -259,13 +260,12 @@ private:
             const qint32 code = m_unicode.at(k);
             const qint32 previous = k > start ? m_unicode.at(k - 1) : -1;
             if (ends_scanned_word(m_notation, code, previous)) {
-                m_capitals.scan(code, true);
                 scan.end = k + 1;
                 scan.text_end = k;
                 return scan;
             }
             scan.classe = classe_after(m_notation, scan.classe, code);
-            m_capitals.scan(code, false);
+            m_capitals.scan(code);
         }
         scan.end = m_unicode.size();
         scan.text_end = m_unicode.size();
