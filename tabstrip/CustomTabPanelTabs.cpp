@@ -14,6 +14,7 @@
 #include <QStackedWidget>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 const QColor bandEdge(0xAA, 0xAA, 0xAA);
@@ -123,6 +124,11 @@ const CustomTab* CustomTabPanelTabs::tabAt(int position) const
         return nullptr;
     }
     return tabs[position].get();
+}
+
+CustomTab* CustomTabPanelTabs::changeableTab(int position)
+{
+    return const_cast<CustomTab*>(std::as_const(*this).tabAt(position));
 }
 
 // --- Facing and thickness ---
@@ -286,12 +292,11 @@ QString CustomTabPanelTabs::caption(int index) const
 
 void CustomTabPanelTabs::setCaption(int index, const QString& text)
 {
-    if (index < 0 || index >= tabCount()) {
-        return;
+    if (CustomTab* tab = changeableTab(index)) {
+        tab->setCaption(text);
+        sizeChanged();
+        Repaint();
     }
-    tabs[index]->setCaption(text);
-    sizeChanged();
-    Repaint();
 }
 
 bool CustomTabPanelTabs::closeBox(int index) const
@@ -302,12 +307,11 @@ bool CustomTabPanelTabs::closeBox(int index) const
 
 void CustomTabPanelTabs::setCloseBox(int index, bool flag)
 {
-    if (index < 0 || index >= tabCount()) {
-        return;
+    if (CustomTab* tab = changeableTab(index)) {
+        tab->setCloseBox(flag);
+        sizeChanged();
+        Repaint();
     }
-    tabs[index]->setCloseBox(flag);
-    sizeChanged();
-    Repaint();
 }
 
 PictureRef CustomTabPanelTabs::icon(int index) const
@@ -318,12 +322,11 @@ PictureRef CustomTabPanelTabs::icon(int index) const
 
 void CustomTabPanelTabs::setIcon(int index, PictureRef picture)
 {
-    if (index < 0 || index >= tabCount()) {
-        return;
+    if (CustomTab* tab = changeableTab(index)) {
+        tab->setIcon(std::move(picture));
+        sizeChanged();
+        Repaint();
     }
-    tabs[index]->setIcon(std::move(picture));
-    sizeChanged();
-    Repaint();
 }
 
 bool CustomTabPanelTabs::enabled(int index) const
@@ -334,11 +337,10 @@ bool CustomTabPanelTabs::enabled(int index) const
 
 void CustomTabPanelTabs::setEnabled(int index, bool flag)
 {
-    if (index < 0 || index >= tabCount()) {
-        return;
+    if (CustomTab* tab = changeableTab(index)) {
+        tab->setEnabled(flag);
+        Repaint();
     }
-    tabs[index]->setEnabled(flag);
-    Repaint();
 }
 
 void CustomTabPanelTabs::attachPanel(QStackedWidget* newPanel)
@@ -392,10 +394,10 @@ void CustomTabPanelTabs::setValue(int v)
 
 void CustomTabPanelTabs::moveTabToFront(int index)
 {
-    if (index < 0 || index >= tabCount()) {
+    CustomTab* tab = changeableTab(index);
+    if (!tab) {
         return;
     }
-    CustomTab* tab = tabs[index].get();
     drawOrder.erase(std::find(drawOrder.begin(), drawOrder.end(), tab));
     drawOrder.push_back(tab);
 }

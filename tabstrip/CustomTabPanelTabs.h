@@ -123,6 +123,8 @@ private:
     void drawMoreTabsButton(QPainter& g, int areaWidth, int areaHeight);
     void CheckBackBuffer();
 
+    // tabAt for the strip's own changes.
+    CustomTab* changeableTab(int position);
     void appendTab(std::unique_ptr<CustomTab> tab);
     void fixLocations();
     void placeAlongRow();
