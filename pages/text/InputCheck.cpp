@@ -1,6 +1,7 @@
 #include "pages/text/InputCheck.h"
 
 #include "engine/braille.h"
+#include "pages/objective/ObjectiveRules.h"
 #include "pages/objective/globales_specifiques.h"
 #include "pages/text/CodePoints.h"
 #include "support/bibliotheque_v2.h"
@@ -40,16 +41,21 @@ struct Objective
 
     bool isChosen(qint32 prescription) const { return chosen.contains(prescription); }
 
+    // Whether a prescription of a family (one of ObjectiveRules' family tests) is chosen.
+    bool choosesFamily(bool (*family)(int)) const
+    {
+        return std::any_of(chosen.cbegin(), chosen.cend(), family);
+    }
+
     // The EBU, ECMA and French state code prescriptions each have their own rule for a letter
     // that follows a number in a word (a letter sign, a blank cell after the number, or
     // neither), so several prescriptions of different families do not code such a letter alike.
     bool mixesFamilies() const
     {
-        const bool ebuChosen = isChosen(0) || isChosen(1);
-        const bool ecmaChosen =
-            std::any_of(chosen.cbegin(), chosen.cend(), [](qint32 k) { return k >= 2 && k <= 7; });
-        const bool stateChosen = isChosen(8) || isChosen(9);
-        return int(ebuChosen) + int(ecmaChosen) + int(stateChosen) >= 2;
+        return int(choosesFamily(ObjectiveRules::estEbu)) +
+                   int(choosesFamily(ObjectiveRules::estEcma)) +
+                   int(choosesFamily(ObjectiveRules::estFrance)) >=
+               2;
     }
 
     // The cells of a character in every chosen prescription, "" where one has none.
@@ -149,7 +155,7 @@ Verdict checkCapital(const Objective& o)
     if (o.ecma) {
         return fault(kCapitalEcma);
     }
-    if (o.type == 2 && (o.isChosen(8) || o.isChosen(9)) && o.ebu) {
+    if (o.type == 2 && o.choosesFamily(ObjectiveRules::estFrance) && o.ebu) {
         return fault(kCapitalStateAndEbu);
     }
     return pass();
