@@ -50,8 +50,7 @@ bool canWriteFile(const QString& path)
     if (info.exists()) {
         return FileAccess::canWrite(path);
     }
-    const QString folder = info.absolutePath();
-    return QFileInfo(folder).isDir() && FileAccess::canWrite(folder);
+    return check_savefolder(info.absolutePath());
 }
 
 QString runQtDialog(const FileDialogRequest& request)

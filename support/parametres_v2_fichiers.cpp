@@ -216,7 +216,7 @@ QString fi_preferences(const QString& mode)
             if (!QFileInfo::exists(dossier) && FileAccess::canWrite(documents)) {
                 QDir(documents).mkdir(k_dossier_preferences);
             }
-            if (QFileInfo(dossier).isDir() && FileAccess::canWrite(dossier)) {
+            if (bibliotheque_v2::check_savefolder(dossier)) {
                 return QDir(dossier).filePath(k_debut_nom_preferences + k_version_courante +
                                               QStringLiteral(".prefs"));
             }
