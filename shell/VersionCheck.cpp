@@ -28,7 +28,7 @@ QString sansFinDeLigne(QString texte)
 
 QString VersionCheck::versionLogiciel()
 {
-    return QStringLiteral("2.11");
+    return QStringLiteral(PUNCTAVO_VERSION);
 }
 
 double VersionCheck::string_to_num_betacompatible(const QString& texte)

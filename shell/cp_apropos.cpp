@@ -44,7 +44,7 @@ QList<cp_apropos::Ligne> cp_apropos::lignes(const QDate& date_compilation)
 {
     return {
         {QStringLiteral("Punctavo Medica"), 31.2, QPoint(150, 200)},
-        {QStringLiteral("version 2.11"), 23.4, QPoint(150, 250)},
+        {QStringLiteral("version " PUNCTAVO_VERSION), 23.4, QPoint(150, 250)},
         {QStringLiteral("du ") + bibliotheque_v2::middle_date(date_compilation), 19.5,
          QPoint(150, 275)},
     };

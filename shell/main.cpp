@@ -2,6 +2,7 @@
 #include "platform/QtFrenchTranslations.h"
 #include "shell/ModulePasses.h"
 #include "shell/PunctavoApplication.h"
+#include "shell/VersionCheck.h"
 #include "shell/app.h"
 #include "shell/w_main.h"
 
@@ -15,7 +16,7 @@ int main(int argc, char** argv)
     PixelFont::setApplicationDefault();
     QtFrenchTranslations::install();
     QApplication::setApplicationName(QStringLiteral("Punctavo Medica"));
-    QApplication::setApplicationVersion(QStringLiteral("2.11"));
+    QApplication::setApplicationVersion(VersionCheck::versionLogiciel());
 
     runSetUpPass();
     int status = 0;

@@ -1,24 +1,15 @@
+#include "TestHttpServer.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
-#include <QTcpServer>
 #include <QTemporaryDir>
 #include <csignal>
 #include <gtest/gtest.h>
 
 namespace {
-// A loopback port nothing listens on.
-quint16 closedPort()
-{
-    QTcpServer server;
-    server.listen(QHostAddress::LocalHost, 0);
-    const quint16 port = server.serverPort();
-    server.close();
-    return port;
-}
-
 QString prefsPath(const QTemporaryDir& home)
 {
     return QDir(home.path())
@@ -35,8 +26,7 @@ int runProgram(const QTemporaryDir& home, int seconds, const QStringList& argume
     environment.insert(QStringLiteral("HOME"), home.path());
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral(".config")));
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path());
-    environment.insert(QStringLiteral("PUNCTAVO_WEB_BASE"),
-                       QStringLiteral("http://127.0.0.1:%1/").arg(closedPort()));
+    environment.insert(QStringLiteral("PUNCTAVO_WEB_BASE"), TestHttpServer::closedPortBase());
     program.setProcessEnvironment(environment);
     program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     program.start(QStringLiteral(PUNCTAVO_PROGRAM), arguments);

@@ -1,4 +1,5 @@
 #include "ShellFixture.h"
+#include "WebRecorders.h"
 #include "controls/textfield_saisie.h"
 #include "platform/RaisingTextArea.h"
 #include "shell/app.h"
@@ -7,7 +8,6 @@
 #include "shell/w_formation.h"
 #include "shell/w_main.h"
 #include "support/bibliotheque_v2.h"
-#include "support/w_web.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -40,24 +40,6 @@ struct DialogRecorder
     }
     ~DialogRecorder() { bibliotheque_v2::setFileDialogRunnerForTests({}); }
     QList<FileDialogRequest::Kind> kinds;
-};
-
-// The browser, behind a connection test that always finds the Internet.
-struct BrowserRecorder
-{
-    BrowserRecorder()
-    {
-        w_web().resetForTests();
-        w_web().setConnectionTestForTests([](auto answer) { answer(true); });
-        w_web().setBrowserForTests([this](const QUrl& url) { urls << url.toString(); });
-    }
-    ~BrowserRecorder()
-    {
-        w_web().setConnectionTestForTests({});
-        w_web().setBrowserForTests({});
-        w_web().resetForTests();
-    }
-    QStringList urls;
 };
 
 // A window holding one control, active, the control focused.
@@ -180,7 +162,7 @@ TEST(Menus, EveryItemWithItsCaptionShortcutAndHandler)
         ShellFixture g;
         launch(g);
         DialogRecorder dialogs;
-        BrowserRecorder browser;
+        WebRecorders browser; // the connection test always finds the Internet
         auto* field = new QLineEdit(QStringLiteral("abcdef"));
         FocusedControl focus(field);
         field->setSelection(1, 2);
@@ -209,10 +191,10 @@ TEST(Menus, EveryItemWithItsCaptionShortcutAndHandler)
         } else if (handler == QLatin1String("restore")) {
             EXPECT_EQ(dialogs.kinds, QList{FileDialogRequest::Kind::OpenFile}) << name;
         } else if (handler == QLatin1String("documentation")) {
-            ASSERT_EQ(browser.urls.size(), 1) << name;
+            ASSERT_EQ(browser.opened.size(), 1) << name;
             EXPECT_TRUE(
-                browser.urls.at(0).endsWith(QLatin1String("utiliser/punctavo/index.html?lg=fr")))
-                << browser.urls.at(0).toStdString();
+                browser.opened.at(0).endsWith(QLatin1String("utiliser/punctavo/index.html?lg=fr")))
+                << browser.opened.at(0).toStdString();
         } else if (handler == QLatin1String("quit")) {
             EXPECT_EQ(g.exits, 1) << name;
         } else if (handler == QLatin1String("edit")) {
@@ -231,7 +213,7 @@ TEST(Menus, EveryItemWithItsCaptionShortcutAndHandler)
             EXPECT_TRUE(dialogs.kinds.isEmpty()) << name;
         }
         if (handler != QLatin1String("documentation")) {
-            EXPECT_TRUE(browser.urls.isEmpty()) << name;
+            EXPECT_TRUE(browser.opened.isEmpty()) << name;
         }
         for (QAction* other : g.fenetre().barre_menus()->findChildren<QAction*>()) {
             EXPECT_TRUE(other->isEnabled()) << other->objectName().toStdString();

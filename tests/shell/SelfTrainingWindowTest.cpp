@@ -159,7 +159,7 @@ TEST(SelfTrainingWindow, TopicPopupDrivesThePages)
     EXPECT_EQ(arrows(w), QStringLiteral("off on"));
 
     choose(w, 7); // "Consulter la documentation"
-    EXPECT_EQ(f.opened,
+    EXPECT_EQ(f.web.opened,
               QStringList{bibliotheque_v2::documentationAddress(QStringLiteral("index.html"))});
     EXPECT_EQ(w.popup_formation->listIndex(), 0);
     EXPECT_EQ(f.fenetre().contenu_courant, 0);
@@ -257,7 +257,7 @@ TEST(SelfTrainingWindow, MessageHintAndDocumentationLink)
         EXPECT_EQ(arrows(w), c.fleches_vues) << c.fleches;
     }
     QTest::mouseClick(w.st_lien_savoir_plus, Qt::LeftButton);
-    EXPECT_EQ(f.opened,
+    EXPECT_EQ(f.web.opened,
               QStringList{bibliotheque_v2::documentationAddress(QStringLiteral("page.html#b"))});
     w.hide();
 }

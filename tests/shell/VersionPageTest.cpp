@@ -1,5 +1,7 @@
 #include "ShellFixture.h"
 #include "TestClock.h"
+#include "TestHttpServer.h"
+#include "WebRecorders.h"
 #include "controls/AlertResponder.h"
 #include "controls/st_lien.h"
 #include "controls/textfield_resultat.h"
@@ -13,12 +15,9 @@
 #include "support/parametres_v2.h"
 #include "support/w_web.h"
 
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
-#include <map>
 #include <memory>
 #include <utility>
 
@@ -35,106 +34,6 @@ const QString plusRecente =
     QStringLiteral("Une version plus récente de ce logiciel\rest disponible au téléchargement !");
 const QByteArray requeteAttendue =
     "GET /serveur/version.html?cp=punctavo_medica&plateforme=mac HTTP/1.1";
-
-// The maker's version server, played on 127.0.0.1: every request gets the same plain-text
-// body, unless the server holds its answers.
-class VersionServer
-{
-public:
-    VersionServer()
-    {
-        listener.listen(QHostAddress::LocalHost, 0);
-        QObject::connect(&listener, &QTcpServer::newConnection, [this] {
-            while (QTcpSocket* socket = listener.nextPendingConnection()) {
-                QObject::connect(socket, &QTcpSocket::readyRead, socket,
-                                 [this, socket] { lire(socket); });
-            }
-        });
-    }
-
-    QString base() const
-    {
-        return QStringLiteral("http://127.0.0.1:%1/").arg(listener.serverPort());
-    }
-
-    QByteArray body;
-    bool hold = false;
-    std::function<void()> onRequest;
-    QList<QByteArray> requests;
-
-private:
-    void lire(QTcpSocket* socket)
-    {
-        QByteArray& recu = partial[socket];
-        recu += socket->readAll();
-        const qsizetype fin = recu.indexOf("\r\n\r\n");
-        if (fin < 0) {
-            return;
-        }
-        requests.append(recu.left(recu.indexOf("\r\n")));
-        recu.clear();
-        if (onRequest) {
-            onRequest();
-        }
-        if (hold) {
-            return;
-        }
-        socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: " +
-                      QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
-        socket->disconnectFromHost();
-    }
-
-    QTcpServer listener;
-    std::map<QTcpSocket*, QByteArray> partial;
-};
-
-// A loopback address at which nothing listens.
-QString closedPortBase()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    const quint16 port = probe.serverPort();
-    probe.close();
-    return QStringLiteral("http://127.0.0.1:%1/").arg(port);
-}
-
-// The web window's connection test and browser replaced by recorders, the web base pointed at
-// the test's server; everything put back afterwards.
-class WebRecorders
-{
-public:
-    explicit WebRecorders(const QString& base)
-    {
-        setBase(base);
-        w_web().resetForTests();
-        w_web().setConnectionTestForTests([this](std::function<void(bool)> answer) {
-            ++probes;
-            if (connected) {
-                answer(*connected);
-            } else {
-                pendingAnswer = std::move(answer);
-            }
-        });
-        w_web().setBrowserForTests([this](const QUrl& url) { opened << url.toString(); });
-    }
-    ~WebRecorders()
-    {
-        w_web().resetForTests();
-        w_web().setConnectionTestForTests({});
-        w_web().setBrowserForTests({});
-        qunsetenv("PUNCTAVO_WEB_BASE");
-    }
-    WebRecorders(const WebRecorders&) = delete;
-    WebRecorders& operator=(const WebRecorders&) = delete;
-
-    static void setBase(const QString& base) { qputenv("PUNCTAVO_WEB_BASE", base.toUtf8()); }
-
-    // The connection test's answer, given at once; none: kept in pendingAnswer.
-    std::optional<bool> connected = true;
-    std::function<void(bool)> pendingAnswer;
-    int probes = 0;
-    QStringList opened;
-};
 
 class VersionPage : public testing::Test
 {
@@ -153,7 +52,7 @@ protected:
 
     TestClock clock;
     AlertResponder alerts;
-    VersionServer server;
+    TestHttpServer server;
     WebRecorders web;
     app application;
 };
@@ -299,12 +198,12 @@ TEST_F(VersionPage, TheTabShowsWhatTheServerAnswers)
     };
     for (const Case& c : cases) {
         server.body = c.body;
-        server.hold = c.slow;
-        server.requests.clear();
+        server.never = c.slow;
+        server.requestLines.clear();
         // The deadline passes once the server has the request.
         server.onRequest =
             c.slow ? [this] { clock.advanceTicks(6 * 60); } : std::function<void()>();
-        WebRecorders::setBase(c.noServer ? closedPortBase() : server.base());
+        WebRecorders::setBase(c.noServer ? TestHttpServer::closedPortBase() : server.base());
         w_web().resetForTests();
         const auto p = page(true);
         p->show();
@@ -316,13 +215,13 @@ TEST_F(VersionPage, TheTabShowsWhatTheServerAnswers)
         EXPECT_EQ(p->lien_telecharger()->isVisible(), c.downloadLink) << c.name;
         EXPECT_EQ(p->ch_version_executee()->text(), QStringLiteral("2.11"));
         if (!c.noServer) {
-            EXPECT_EQ(server.requests, QList<QByteArray>{requeteAttendue}) << c.name;
+            EXPECT_EQ(server.requestLines, QList<QByteArray>{requeteAttendue}) << c.name;
         }
 
         // The answer, good or bad, is final for the run: the server is not asked again.
         clock.advanceTicks(10 * 60);
         p->montrer();
-        EXPECT_EQ(server.requests.size(), c.noServer ? 0 : 1) << c.name;
+        EXPECT_EQ(server.requestLines.size(), c.noServer ? 0 : 1) << c.name;
         EXPECT_EQ(p->st_message_disponible()->text(), c.message) << c.name;
         // The box is unticked: a newer version is announced at every launch.
         EXPECT_EQ(p->prevenir_version_web(), c.title == titreNouvelle) << c.name;
@@ -342,7 +241,7 @@ TEST_F(VersionPage, WithoutConnectionTheLaunchStaysSilentAndTheTabAsksAgain)
     EXPECT_EQ(p->ch_version_disponible()->text(), QStringLiteral("?"));
     EXPECT_DOUBLE_EQ(p->version_disponible(), 0);
     EXPECT_FALSE(p->prevenir_version_web());
-    EXPECT_TRUE(server.requests.isEmpty());
+    EXPECT_TRUE(server.requestLines.isEmpty());
 
     // Still no connection when the tab is first shown: the page says what the check needs.
     application.lancement_termine = true;
@@ -357,7 +256,7 @@ TEST_F(VersionPage, WithoutConnectionTheLaunchStaysSilentAndTheTabAsksAgain)
     web.connected = true;
     clock.advanceTicks(3 * 60);
     p->montrer();
-    EXPECT_EQ(server.requests, QList<QByteArray>{requeteAttendue});
+    EXPECT_EQ(server.requestLines, QList<QByteArray>{requeteAttendue});
     EXPECT_EQ(p->st_titre()->text(), titreNouvelle);
     EXPECT_EQ(p->ch_version_disponible()->text(), QStringLiteral("2.12"));
     EXPECT_EQ(p->st_message_disponible()->text(), plusRecente);
@@ -390,7 +289,7 @@ TEST_F(VersionPage, ASlowConnectionTestShowsTheWaitWindowOnlyAfterTheLaunchAndTa
         EXPECT_EQ(p->st_titre()->text(), titreVersions);
         EXPECT_DOUBLE_EQ(p->version_disponible(), 0);
     }
-    EXPECT_TRUE(server.requests.isEmpty());
+    EXPECT_TRUE(server.requestLines.isEmpty());
     EXPECT_TRUE(alerts.calls().isEmpty());
 }
 
@@ -415,7 +314,7 @@ TEST_F(VersionPage, LinksOpenTheHistoryAndTheDownloadPageWhenConnected)
     ASSERT_EQ(alerts.calls().size(), 1);
     EXPECT_EQ(alerts.calls().first().texte,
               QStringLiteral("Vous n'êtes pas connecté à Internet !"));
-    EXPECT_TRUE(server.requests.isEmpty());
+    EXPECT_TRUE(server.requestLines.isEmpty());
 }
 
 TEST_F(VersionPage, ThePreferencesKeepTheBoxAndTheLastVersionSeen)
@@ -511,7 +410,7 @@ TEST(VersionLaunch, ANewerVersionIsAnnouncedOnceOrAtEveryLaunchAsChosen)
         {"once, older version seen", {{cleCase, "True"}, {cleVue, "2.115"}}, true, false},
         {"every launch, version seen", {{cleCase, "False"}, {cleVue, "2.12"}}, true, true},
     };
-    VersionServer server;
+    TestHttpServer server;
     server.body = "version = 2.12";
     for (const Case& c : cases) {
         QByteArray preferences;

@@ -83,8 +83,8 @@ TEST(WelcomePage, ModesShowTheirTextsAndButtons)
     EXPECT_EQ(page.bt_expert->toolTip(),
               QStringLiteral("Cliquez sur ce bouton pour aller à l'étape suivante"));
     QTest::mouseClick(page.lien_maj, Qt::LeftButton);
-    EXPECT_EQ(f.opened, QStringList{bibliotheque_v2::documentationAddress(
-                            QStringLiteral("historique.html"))});
+    EXPECT_EQ(f.web.opened, QStringList{bibliotheque_v2::documentationAddress(
+                                QStringLiteral("historique.html"))});
 }
 
 TEST(WelcomePage, SelfTrainingButtonThenOk)

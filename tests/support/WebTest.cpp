@@ -1,4 +1,5 @@
 #include "TestClock.h"
+#include "TestHttpServer.h"
 #include "controls/AlertResponder.h"
 #include "platform/MouseCursor.h"
 #include "support/bibliotheque_v2.h"
@@ -6,8 +7,6 @@
 
 #include <QElapsedTimer>
 #include <QPointer>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QThread>
 #include <QTimer>
 #include <arpa/inet.h>
@@ -20,63 +19,6 @@
 
 namespace {
 const QString pasConnecte = QString::fromUtf8("Vous n'êtes pas connecté à Internet !");
-
-// A web server of the test's own on 127.0.0.1 that gives every request the same answer,
-// at once, after a delay in real time, or never.
-class TestHttpServer
-{
-public:
-    TestHttpServer()
-    {
-        server.listen(QHostAddress::LocalHost, 0);
-        QObject::connect(&server, &QTcpServer::newConnection, [this] {
-            while (QTcpSocket* socket = server.nextPendingConnection()) {
-                QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-                QObject::connect(socket, &QTcpSocket::readyRead, socket,
-                                 [this, socket] { serve(socket); });
-            }
-        });
-    }
-
-    QString url(const char* path) const
-    {
-        return QStringLiteral("http://127.0.0.1:%1/").arg(server.serverPort()) +
-               QLatin1String(path);
-    }
-
-    int status = 200;
-    QByteArray contentType = "text/plain";
-    QByteArray body;
-    int delayMilliseconds = 0;
-    bool never = false;
-    QList<QByteArray> requestLines;
-
-private:
-    void serve(QTcpSocket* socket)
-    {
-        QByteArray& pending = buffers[socket];
-        pending += socket->readAll();
-        if (!pending.contains("\r\n\r\n")) {
-            return;
-        }
-        requestLines.append(pending.left(pending.indexOf("\r\n")));
-        pending.clear();
-        if (never) {
-            return;
-        }
-        const QByteArray answer = "HTTP/1.1 " + QByteArray::number(status) +
-                                  " Status\r\nContent-Type: " + contentType +
-                                  "\r\nContent-Length: " + QByteArray::number(body.size()) +
-                                  "\r\nConnection: close\r\n\r\n" + body;
-        QTimer::singleShot(delayMilliseconds, socket, [socket, answer] {
-            socket->write(answer);
-            socket->disconnectFromHost();
-        });
-    }
-
-    QTcpServer server;
-    std::map<QTcpSocket*, QByteArray> buffers;
-};
 
 // The program's clock, moved on by the test: every 2 ms of real time it jumps ahead, so that
 // deadlines of seconds pass in milliseconds. Actions run once the clock reaches their tick.

@@ -1,0 +1,63 @@
+#include "TestHttpServer.h"
+
+#include <QTcpSocket>
+#include <QTimer>
+
+TestHttpServer::TestHttpServer()
+{
+    server.listen(QHostAddress::LocalHost, 0);
+    QObject::connect(&server, &QTcpServer::newConnection, [this] {
+        while (QTcpSocket* socket = server.nextPendingConnection()) {
+            QObject::connect(socket, &QTcpSocket::disconnected, socket, [this, socket] {
+                buffers.erase(socket);
+                socket->deleteLater();
+            });
+            QObject::connect(socket, &QTcpSocket::readyRead, socket,
+                             [this, socket] { serve(socket); });
+        }
+    });
+}
+
+QString TestHttpServer::base() const
+{
+    return QStringLiteral("http://127.0.0.1:%1/").arg(server.serverPort());
+}
+
+QString TestHttpServer::url(const char* path) const
+{
+    return base() + QLatin1String(path);
+}
+
+QString TestHttpServer::closedPortBase()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    const quint16 port = probe.serverPort();
+    probe.close();
+    return QStringLiteral("http://127.0.0.1:%1/").arg(port);
+}
+
+void TestHttpServer::serve(QTcpSocket* socket)
+{
+    QByteArray& pending = buffers[socket];
+    pending += socket->readAll();
+    if (!pending.contains("\r\n\r\n")) {
+        return;
+    }
+    requestLines.append(pending.left(pending.indexOf("\r\n")));
+    pending.clear();
+    if (onRequest) {
+        onRequest();
+    }
+    if (never) {
+        return;
+    }
+    const QByteArray answer = "HTTP/1.1 " + QByteArray::number(status) +
+                              " Status\r\nContent-Type: " + contentType +
+                              "\r\nContent-Length: " + QByteArray::number(body.size()) +
+                              "\r\nConnection: close\r\n\r\n" + body;
+    QTimer::singleShot(delayMilliseconds, socket, [socket, answer] {
+        socket->write(answer);
+        socket->disconnectFromHost();
+    });
+}

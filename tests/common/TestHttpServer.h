@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QTcpServer>
+#include <functional>
+#include <map>
+
+class QTcpSocket;
+
+// A web server of the test's own on 127.0.0.1 that gives every request the same answer, at
+// once, after a delay in real time, or never.
+class TestHttpServer
+{
+public:
+    TestHttpServer();
+    TestHttpServer(const TestHttpServer&) = delete;
+    TestHttpServer& operator=(const TestHttpServer&) = delete;
+
+    // "http://127.0.0.1:<port>/", and a path under it.
+    QString base() const;
+    QString url(const char* path) const;
+
+    // The base of a loopback address at which nothing listens.
+    static QString closedPortBase();
+
+    int status = 200;
+    QByteArray contentType = "text/plain";
+    QByteArray body;
+    int delayMilliseconds = 0;
+    bool never = false;
+    // Called once a request has fully arrived, before it is answered.
+    std::function<void()> onRequest;
+    // The first line of every request, in order.
+    QList<QByteArray> requestLines;
+
+private:
+    void serve(QTcpSocket* socket);
+
+    // The requests being read, by connection; declared first, as the server's sockets still
+    // report their end while the server goes.
+    std::map<QTcpSocket*, QByteArray> buffers;
+    QTcpServer server;
+};
