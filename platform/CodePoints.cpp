@@ -1,4 +1,6 @@
-#include "pages/text/CodePoints.h"
+#include "platform/CodePoints.h"
+
+#include <algorithm>
 
 qsizetype CodePoints::widthAt(const QString& text, qsizetype unit)
 {
@@ -35,4 +37,16 @@ qint32 CodePoints::code(const QString& character)
         return static_cast<qint32>(QChar::surrogateToUcs4(character.at(0), character.at(1)));
     }
     return character.at(0).unicode();
+}
+
+qsizetype CodePoints::characterCount(const QString& text, qsizetype units)
+{
+    units = std::clamp<qsizetype>(units, 0, text.size());
+    qsizetype characters = 0;
+    for (qsizetype unit = 0; unit < units; ++unit) {
+        if (!(text.at(unit).isLowSurrogate() && unit > 0 && text.at(unit - 1).isHighSurrogate())) {
+            ++characters;
+        }
+    }
+    return characters;
 }

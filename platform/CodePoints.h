@@ -17,4 +17,7 @@ public:
     static qsizetype widthAt(const QString& text, qsizetype unit);
     // The code point of a character as at() gives it; -1 for "".
     static qint32 code(const QString& character);
+    // The number of characters in the first `units` UTF-16 units (clamped to the text); the
+    // second half of a pair does not count.
+    static qsizetype characterCount(const QString& text, qsizetype units);
 };

@@ -1,5 +1,6 @@
 #include "platform/RaisingTextArea.h"
 
+#include "platform/CodePoints.h"
 #include "platform/LineEnds.h"
 
 #include <QMimeData>
@@ -8,37 +9,8 @@
 #include <QTextDocumentFragment>
 #include <algorithm>
 
-namespace {
 // A document position counts UTF-16 units, with one unit between paragraphs; text() has the
 // same units, a CR standing for each paragraph or line break.
-
-// The number of characters in the first `units` units of `text`.
-int charactersBefore(const QString& text, int units)
-{
-    units = std::clamp(units, 0, static_cast<int>(text.size()));
-    int characters = 0;
-    for (int unit = 0; unit < units; ++unit) {
-        if (!(text.at(unit).isLowSurrogate() && unit > 0 && text.at(unit - 1).isHighSurrogate())) {
-            ++characters;
-        }
-    }
-    return characters;
-}
-
-// The unit where character number `characters` of `text` starts (the text's end beyond it).
-int unitOfCharacter(const QString& text, qint64 characters)
-{
-    int unit = 0;
-    const int size = static_cast<int>(text.size());
-    while (characters > 0 && unit < size) {
-        const bool pair = text.at(unit).isHighSurrogate() && unit + 1 < size &&
-                          text.at(unit + 1).isLowSurrogate();
-        unit += pair ? 2 : 1;
-        --characters;
-    }
-    return unit;
-}
-} // namespace
 
 RaisingTextArea::RaisingTextArea(QWidget* parent) : QTextEdit(parent)
 {
@@ -75,15 +47,16 @@ void RaisingTextArea::documentChanged()
 
 int RaisingTextArea::selStart() const
 {
-    return charactersBefore(document()->toRawText(), textCursor().selectionStart());
+    return static_cast<int>(
+        CodePoints::characterCount(document()->toRawText(), textCursor().selectionStart()));
 }
 
 int RaisingTextArea::selLength() const
 {
     const QString raw = document()->toRawText();
     const QTextCursor cursor = textCursor();
-    return charactersBefore(raw, cursor.selectionEnd()) -
-           charactersBefore(raw, cursor.selectionStart());
+    return static_cast<int>(CodePoints::characterCount(raw, cursor.selectionEnd()) -
+                            CodePoints::characterCount(raw, cursor.selectionStart()));
 }
 
 void RaisingTextArea::setSelection(int start, int length)
@@ -92,8 +65,8 @@ void RaisingTextArea::setSelection(int start, int length)
     const qint64 first = std::max(start, 0);
     const qint64 last = first + std::max(length, 0); // no overflow for any int length
     QTextCursor cursor(document());
-    cursor.setPosition(unitOfCharacter(raw, first));
-    cursor.setPosition(unitOfCharacter(raw, last), QTextCursor::KeepAnchor);
+    cursor.setPosition(static_cast<int>(CodePoints::unitIndex(raw, first)));
+    cursor.setPosition(static_cast<int>(CodePoints::unitIndex(raw, last)), QTextCursor::KeepAnchor);
     setTextCursor(cursor);
 }
 

@@ -1,7 +1,7 @@
 #include "pages/text/AbbreviationTable.h"
 
 #include "engine/braille.h"
-#include "pages/text/CodePoints.h"
+#include "platform/CodePoints.h"
 #include "support/bibliotheque_v2.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 #include "engine/braille.h"
 #include "pages/objective/ObjectiveRules.h"
 #include "pages/objective/globales_specifiques.h"
-#include "pages/text/CodePoints.h"
+#include "platform/CodePoints.h"
 #include "support/bibliotheque_v2.h"
 
 #include <QList>

@@ -7,7 +7,7 @@
 #include "pages/globales_generiques.h"
 #include "pages/objective/globales_specifiques.h"
 #include "pages/text/AbbreviationTable.h"
-#include "pages/text/CodePoints.h"
+#include "platform/CodePoints.h"
 #include "pages/text/CodingPrescription.h"
 #include "pages/text/InputCheck.h"
 #include "pages/text/ObjectiveSummary.h"

@@ -2,7 +2,7 @@
 
 #include "controls/AlertResponder.h"
 #include "pages/text/AbbreviationTable.h"
-#include "pages/text/CodePoints.h"
+#include "platform/CodePoints.h"
 #include "pages/text/ResultTextArea.h"
 #include "pages/text/csp_creer_un.h"
 #include "platform/CrLabel.h"

@@ -1,7 +1,7 @@
 #include "TextPageFixtures.h"
 
 #include "engine/braille.h"
-#include "pages/text/CodePoints.h"
+#include "platform/CodePoints.h"
 #include "pages/text/InputCheck.h"
 
 #include <gtest/gtest.h>
