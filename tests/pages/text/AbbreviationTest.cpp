@@ -2,9 +2,9 @@
 
 #include "controls/AlertResponder.h"
 #include "pages/text/AbbreviationTable.h"
-#include "platform/CodePoints.h"
 #include "pages/text/ResultTextArea.h"
 #include "pages/text/csp_creer_un.h"
+#include "platform/CodePoints.h"
 #include "platform/CrLabel.h"
 #include "platform/RaisingTextArea.h"
 #include "platform/RuntimePopupMenu.h"

@@ -1,8 +1,8 @@
 #include "TextPageFixtures.h"
 
 #include "engine/braille.h"
-#include "platform/CodePoints.h"
 #include "pages/text/InputCheck.h"
+#include "platform/CodePoints.h"
 
 #include <gtest/gtest.h>
 
