@@ -204,10 +204,11 @@ TEST_F(Web, AConnectionTestWithoutAnswerInTimeCountsAsOffline)
 {
     RunningClock running(10);
     connected.reset();
+    // The clock stops where the 1 s deadline falls, so that however late the wait notices
+    // it on a loaded machine, the next calls still come within the 2 seconds of reuse.
+    running.after(60, [&running] { running.stop(); });
     EXPECT_FALSE(web().web_disponible(false, false, 1));
     ASSERT_TRUE(pendingAnswer);
-    // However slow the machine, the next calls come within the 2 seconds of reuse.
-    running.stop();
 
     // The late answer stays, and serves the calls of the next 2 seconds.
     pendingAnswer(true);
