@@ -1,5 +1,6 @@
 #include "engine/CapitalSigns.h"
 
+#include "engine/CellList.h"
 #include "engine/braille_internal.h"
 
 namespace {
@@ -14,7 +15,7 @@ QString capital_sign()
 
 } // namespace
 
-CapitalSigns::CapitalSigns(QStringList& cells) : m_cells(cells) {}
+CapitalSigns::CapitalSigns(CellList& cells) : m_cells(cells) {}
 
 void CapitalSigns::beginWord()
 {

@@ -1,7 +1,8 @@
 #pragma once
 
 #include <QList>
-#include <QStringList>
+
+class CellList;
 
 // The capital signs of the French state code, written into a list of cells as a word loop
 // emits it:
@@ -14,7 +15,7 @@
 class CapitalSigns
 {
 public:
-    explicit CapitalSigns(QStringList& cells);
+    explicit CapitalSigns(CellList& cells);
 
     // Starts the flags of a new word.
     void beginWord();
@@ -41,7 +42,7 @@ private:
     qsizetype wordSignCells() const;
     void closeRun();
 
-    QStringList& m_cells;
+    CellList& m_cells;
     QList<RunWord> m_run;
 
     bool m_small_letter = false;

@@ -33,6 +33,13 @@ QList<qint32>& t_unicode();
 QStringList& t_sortie();
 // The result: one cell per element, in reading order. The text page reads it and may empty it.
 QStringList& tableau_matrices();
+// For each element of the result as the last transcription left it, the 0-based position in
+// the text as typed of the character it belongs to: a character's own cells, and the signs
+// written before it (number, letter, exponent, subscript and capital signs, the blank cell of
+// ECMA between a number and a letter). A character that the French state code drops (a blank
+// next to punctuation) has no cell. The positions never decrease along the list. Emptying the
+// result alone leaves them behind; the next transcription replaces both.
+QList<qint32>& positions_matrices();
 
 // The start-up pass makes the arrays, empty; the closing pass releases them. An array used
 // outside that span is made empty on first use, so the arrays always exist. Neither does

@@ -2,6 +2,7 @@
 // number and, where a letter a to j (whose cells are the digits') follows a number, the letter
 // sign before it (EBU) or a blank cell where the number ends (ECMA).
 
+#include "engine/CellList.h"
 #include "engine/braille_internal.h"
 
 namespace braille {
@@ -18,31 +19,13 @@ constexpr std::u16string_view k_word_ends = u"\t\r \u00A0";
 
 namespace detail {
 
-void append_cells(QStringList& cells, const QString& entry)
-{
-    if (!entry.contains(k_cell_separator)) {
-        cells.append(entry);
-        return;
-    }
-    qsizetype start = 0;
-    for (;;) {
-        const qsizetype end = entry.indexOf(k_cell_separator, start);
-        if (end < 0) {
-            cells.append(entry.mid(start));
-            return;
-        }
-        cells.append(entry.mid(start, end - start));
-        start = end + 1;
-    }
-}
-
-QStringList emit_ebu_ecma(qint32 prescription)
+CellList emit_ebu_ecma(qint32 prescription)
 {
     const bool ebu = prescription == 0 || prescription == 1;
     const QList<qint32>& unicode = t_unicode();
+    const QList<qint32>& modification = t_modification();
     const QStringList& sortie = t_sortie();
-    QStringList cells;
-    cells.reserve(sortie.size() + sortie.size() / 4);
+    CellList cells(sortie.size() + sortie.size() / 4);
 
     Jeu jeu = Jeu::K_JEU_BASE;
     // ECMA: where the number last written ends, that is where a blank cell goes if a letter a
@@ -50,8 +33,9 @@ QStringList emit_ebu_ecma(qint32 prescription)
     qsizetype number_end = -1;
     for (qsizetype i = 0; i < unicode.size(); ++i) {
         const qint32 code = unicode.at(i);
+        cells.setCharacter(modification.at(i));
         if (is_in(k_word_ends, code)) {
-            append_cells(cells, sortie.at(i));
+            cells.appendEntry(sortie.at(i));
             jeu = Jeu::K_JEU_BASE;
             number_end = -1;
             continue;
@@ -75,7 +59,7 @@ QStringList emit_ebu_ecma(qint32 prescription)
         } else if (jeu == Jeu::K_JEU_NUMERIQUE && number_end < 0) {
             number_end = cells.size();
         }
-        append_cells(cells, sortie.at(i));
+        cells.appendEntry(sortie.at(i));
     }
     return cells;
 }

@@ -127,8 +127,9 @@ bool ends_scanned_word(const Notation& notation, qint32 code, qint32 previous)
     return is_in(notation.scan_word_ends, code);
 }
 
-// The question put about an ambiguous word; true for the numeric reading.
-bool reads_as_numeric(const QString& word)
+// The question put about an ambiguous word, the characters of the text as typed from first to
+// last; true for the numeric reading.
+bool reads_as_numeric(const QString& word, qint32 first, qint32 last)
 {
     static constexpr std::u16string_view k_before = u"Le mot «\u00A0";
     static constexpr std::u16string_view k_after =
@@ -137,8 +138,9 @@ bool reads_as_numeric(const QString& word)
         u"mot) ?\r\rNota : pour un aveugle, la signification des deux résultats sera en "
         u"pratique identique, mais l'expression littéraire sera plus facile à lire.";
     const QString numeric = QStringLiteral(u"Numérique");
-    const QString answer = detail::ask(literal(k_before) + word + literal(k_after),
-                                       QStringLiteral(u"Littéraire"), numeric, QString());
+    const QString answer =
+        detail::ask(literal(k_before) + word + literal(k_after), QStringLiteral(u"Littéraire"),
+                    numeric, QString(), first, last);
     return answer == numeric;
 }
 
@@ -146,12 +148,11 @@ class FrenchEmission
 {
 public:
     explicit FrenchEmission(const Notation& notation)
-        : m_notation(notation), m_unicode(t_unicode()), m_sortie(t_sortie()), m_capitals(m_cells)
-    {
-        m_cells.reserve(m_sortie.size() + m_sortie.size() / 4);
-    }
+        : m_notation(notation), m_unicode(t_unicode()), m_modification(t_modification()),
+          m_sortie(t_sortie()), m_cells(m_sortie.size() + m_sortie.size() / 4), m_capitals(m_cells)
+    {}
 
-    QStringList run()
+    CellList run()
     {
         qsizetype start = 0;
         while (start < m_unicode.size()) {
@@ -192,8 +193,10 @@ private:
         m_capitals.wordScanned();
 
         WordState word;
+        m_cells.setCharacter(m_modification.at(start));
         if (scan.classe == ClasseMot::INDEFINI_NUMERIQUE &&
-            reads_as_numeric(t_entree().mid(start, scan.text_end - start).join(QString()))) {
+            reads_as_numeric(t_entree().mid(start, scan.text_end - start).join(QString()),
+                             m_modification.at(start), m_modification.at(scan.text_end - 1))) {
             m_cells.append(literal(m_notation.number_sign));
             word.jeu = Jeu::K_JEU_NUMERIQUE;
         }
@@ -202,9 +205,10 @@ private:
         scanBeyond(scan.end, written);
         for (qsizetype k = start; k < written.end; ++k) {
             const qint32 code = m_unicode.at(k);
+            m_cells.setCharacter(m_modification.at(k));
             writeSignsBefore(code, word);
             m_capitals.beforeCharacter(code);
-            detail::append_cells(m_cells, m_sortie.at(k));
+            m_cells.appendEntry(m_sortie.at(k));
         }
         return written.end;
     }
@@ -288,8 +292,9 @@ private:
 
     const Notation& m_notation;
     const QList<qint32>& m_unicode;
+    const QList<qint32>& m_modification;
     const QStringList& m_sortie;
-    QStringList m_cells;
+    CellList m_cells;
     CapitalSigns m_capitals;
 };
 
@@ -297,12 +302,12 @@ private:
 
 namespace detail {
 
-QStringList emit_france_louis()
+CellList emit_france_louis()
 {
     return FrenchEmission(k_louis).run();
 }
 
-QStringList emit_france_antoine()
+CellList emit_france_antoine()
 {
     return FrenchEmission(k_antoine).run();
 }

@@ -2,6 +2,7 @@
 
 // Shared pieces of the engine's source files; not part of its interface.
 
+#include "engine/CellList.h"
 #include "engine/braille.h"
 
 #include <QScopeGuard>
@@ -57,12 +58,11 @@ bool is_majuscule_france(qint32 code);
 // A small letter (is_minuscule_france) or a capital of the French state code.
 bool is_lettre_france(qint32 code);
 
-// Appends the cells of one table entry to a list of cells.
-void append_cells(QStringList& cells, const QString& entry);
-
-// Puts a question through the installed port; "" without one.
+// Puts a question about the characters at the 0-based positions first to last of the text as
+// typed through the installed port; "" without one. While answers are shared, a question
+// already answered about the same characters is not put again.
 QString ask(const QString& text, const QString& answer1, const QString& answer2,
-            const QString& answer3);
+            const QString& answer3, qint32 first, qint32 last);
 
 // The question text shared by every separator question: the separator is entry
 // indice + decalage - 1, the excerpt runs from entry indice to entry indice + last_offset.
@@ -89,8 +89,8 @@ void decompose_ligatures();
 void replace_entry(qint32 indice, qint32 prescription, const QString& lettres);
 void ask_separators_ebu_ecma(qint32 prescription);
 void ask_separators_france(qint32 prescription);
-QStringList emit_ebu_ecma(qint32 prescription);
-QStringList emit_france_louis();
-QStringList emit_france_antoine();
+CellList emit_ebu_ecma(qint32 prescription);
+CellList emit_france_louis();
+CellList emit_france_antoine();
 
 } // namespace braille::detail

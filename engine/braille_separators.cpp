@@ -171,11 +171,12 @@ void put_question(qsizetype digit, const Question& found)
     const QString text = detail::compose_question(
         static_cast<qint32>(digit), 2, static_cast<qint32>(found.pattern->length() - 2),
         detail::literal(question.designation), answer1, answer2, answer3);
-    const QString answer = detail::ask(text, answer1, answer2, answer3);
+    const qsizetype separator = digit + 1;
+    const qint32 position = t_modification().at(separator);
+    const QString answer = detail::ask(text, answer1, answer2, answer3, position, position);
     if (answer.isEmpty()) {
         return;
     }
-    const qsizetype separator = digit + 1;
     for (qsizetype k = 0; k < 3; ++k) {
         if (question.codes[k] != k_unchanged && answer == detail::literal(question.answers[k])) {
             t_unicode()[separator] = question.codes[k];

@@ -1,6 +1,7 @@
 // The engine's work arrays, its question port, and the transcription entry with its
 // verification step.
 
+#include "engine/SharedAnswers.h"
 #include "engine/braille_internal.h"
 
 #include <memory>
@@ -16,6 +17,7 @@ struct WorkArrays
     QList<qint32> unicode;
     QStringList sortie;
     QStringList matrices;
+    QList<qint32> positions;
 };
 
 std::unique_ptr<WorkArrays>& work_arrays_slot()
@@ -61,6 +63,14 @@ QStringList characters_of(const QString& text)
     return characters;
 }
 
+// The cells of an emission become the result.
+void publish(CellList& cells)
+{
+    WorkArrays& arrays = work_arrays();
+    arrays.matrices = cells.takeCells();
+    arrays.positions = cells.takePositions();
+}
+
 qint32 code_of(const QString& character)
 {
     if (character.isEmpty()) {
@@ -99,6 +109,11 @@ QStringList& tableau_matrices()
     return work_arrays().matrices;
 }
 
+QList<qint32>& positions_matrices()
+{
+    return work_arrays().positions;
+}
+
 // Neither pass may pull the arrays from under a transcription that waits for an answer.
 void create_arrays()
 {
@@ -132,11 +147,16 @@ void set_busy(bool busy)
 }
 
 QString ask(const QString& text, const QString& answer1, const QString& answer2,
-            const QString& answer3)
+            const QString& answer3, qint32 first, qint32 last)
 {
     // A copy: the port may be replaced while its question is open.
     const questionneur port = installed_port();
-    return port ? port(text, answer1, answer2, answer3) : QString();
+    const auto put = [&] { return port ? port(text, answer1, answer2, answer3) : QString(); };
+    if (SharedAnswers* shared = SharedAnswers::current()) {
+        return shared->answer(
+            {text, answer1, answer2, answer3, QString::number(first), QString::number(last)}, put);
+    }
+    return put();
 }
 
 qint32 verify(const QString& texte, qint32 prescription)
@@ -150,6 +170,7 @@ qint32 verify(const QString& texte, qint32 prescription)
     arrays.unicode.clear();
     arrays.sortie.clear();
     arrays.matrices.clear();
+    arrays.positions.clear();
 
     if (prescription == 0 || prescription == 1) {
         decompose_ligatures();
@@ -233,7 +254,7 @@ qint32 creer_braille(const QString& texte, qint32 prescription)
         if (result != 0) {
             return;
         }
-        QStringList cells;
+        CellList cells;
         if (prescription >= 0 && prescription <= 7) {
             detail::ask_separators_ebu_ecma(prescription);
             cells = detail::emit_ebu_ecma(prescription);
@@ -249,7 +270,7 @@ qint32 creer_braille(const QString& texte, qint32 prescription)
         }
         // The cells are published once complete, so that nothing seen or emptied while a
         // question was open can disturb the signs inserted at recorded places.
-        tableau_matrices() = std::move(cells);
+        publish(cells);
     });
     return result;
 }
@@ -295,21 +316,30 @@ void prepare_questionne_france(qint32 prescription)
 void code_ebu_ecma(qint32 prescription)
 {
     if (!detail::is_busy()) {
-        detail::run_busy([&] { tableau_matrices() = detail::emit_ebu_ecma(prescription); });
+        detail::run_busy([&] {
+            CellList cells = detail::emit_ebu_ecma(prescription);
+            publish(cells);
+        });
     }
 }
 
 void code_france_louis()
 {
     if (!detail::is_busy()) {
-        detail::run_busy([] { tableau_matrices() = detail::emit_france_louis(); });
+        detail::run_busy([] {
+            CellList cells = detail::emit_france_louis();
+            publish(cells);
+        });
     }
 }
 
 void code_france_antoine()
 {
     if (!detail::is_busy()) {
-        detail::run_busy([] { tableau_matrices() = detail::emit_france_antoine(); });
+        detail::run_busy([] {
+            CellList cells = detail::emit_france_antoine();
+            publish(cells);
+        });
     }
 }
 

@@ -88,14 +88,23 @@ bool has_cell(int prescription, char32_t code)
     return !unicode_to_matrice(prescription, static_cast<qint32>(code)).isEmpty();
 }
 
-// The cells of the entries, one by one.
-QStringList entry_cells()
+// The cells of the entries, one by one, each with the typed position of its entry.
+struct OwnCells
 {
     QStringList cells;
-    for (const QString& entry : t_sortie()) {
-        cells += entry.split(u'•');
+    QList<qint32> positions;
+};
+
+OwnCells entry_cells()
+{
+    OwnCells own;
+    for (qsizetype i = 0; i < t_sortie().size(); ++i) {
+        for (const QString& cell : t_sortie().at(i).split(u'•')) {
+            own.cells.append(cell);
+            own.positions.append(t_modification().at(i));
+        }
     }
-    return cells;
+    return own;
 }
 
 // The signs that each family adds to the cells of the characters.
@@ -147,18 +156,25 @@ void check_transcription(const QString& text, int prescription, int& transcribed
     }
     ASSERT_EQ(matrice_to_braille(tableau_matrices()).size(), tableau_matrices().size());
 
-    // The characters' own cells all come out, in order; anything else is a sign.
-    const QStringList own = entry_cells();
+    // The characters' own cells all come out, in order, each with its character's position;
+    // anything else is a sign. Positions never go back.
+    const OwnCells own = entry_cells();
     const QStringList signs = added_signs(prescription);
+    const QList<qint32>& positions = positions_matrices();
+    ASSERT_EQ(positions.size(), tableau_matrices().size());
     qsizetype next = 0;
-    for (const QString& cell : tableau_matrices()) {
-        if (next < own.size() && cell == own.at(next)) {
+    for (qsizetype k = 0; k < tableau_matrices().size(); ++k) {
+        const QString& cell = tableau_matrices().at(k);
+        ASSERT_GE(positions.at(k), k > 0 ? positions.at(k - 1) : 0);
+        ASSERT_LT(positions.at(k), typed.size());
+        if (next < own.cells.size() && cell == own.cells.at(next)) {
+            ASSERT_EQ(positions.at(k), own.positions.at(next)) << "cell " << k;
             ++next;
         } else {
             ASSERT_TRUE(signs.contains(cell)) << "not a sign: " << cell.toStdString();
         }
     }
-    ASSERT_EQ(next, own.size());
+    ASSERT_EQ(next, own.cells.size());
 }
 
 } // namespace
