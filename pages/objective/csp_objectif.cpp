@@ -613,12 +613,14 @@ void csp_objectif::import_export_parametres(const QString& nature, const QString
             parametres_v2::parametre_checkbox(case_prescription(k), sens, k_section);
         parametres_v2::parametre_popup(popup_sans_avec_controles(), sens, k_section);
         parametres_v2::parametre_popup(popup_prescription_unique_multiple(), sens, k_section);
-        parametres_v2::parametre_popup(popup_prescription_unique(), sens, k_section);
         if (importe) {
-            // The type follows both popups, whatever a damaged file left of them.
+            // The type follows both popups, whatever a damaged file left of them, and is
+            // settled before the coding prescription is read: in an objective of several
+            // prescriptions, that one forces no box.
             RaisingPopupMenu* multiple = popup_prescription_unique_multiple();
             multiple->setListIndex(multiple->listIndex());
         }
+        parametres_v2::parametre_popup(popup_prescription_unique(), sens, k_section);
         affecte_caracteres_utilisables();
     }
     // The objective of the preferences was valid when it was written: it is the one that

@@ -414,6 +414,8 @@ TEST_F(ObjectivePage, SettingsTransfers)
          0,
          0,
          0},
+        // The coding row names prescription 0, whose box no objective of several
+        // prescriptions forces: only the file's boxes end ticked.
         {"damaged type: several kept while the other popup says alone",
          {{"cb_ecma_allemand", "True"},
           {"cb_ecma_anglais", "True"},
@@ -422,7 +424,16 @@ TEST_F(ObjectivePage, SettingsTransfers)
           {"popup_prescription_unique", "8"}},
          2,
          0,
-         1 + 4 + 8,
+         4 + 8,
+         0},
+        {"damaged type: boxes 5 and 6 stay the only ones",
+         {{"cb_ecma_francais", "True"},
+          {"cb_ecma_italien", "True"},
+          {"popup_prescription_unique_multiple", "7"},
+          {"popup_prescription_unique", "8"}},
+         2,
+         0,
+         32 + 64,
          0},
     };
     for (const Case& c : cases) {
