@@ -11,20 +11,24 @@ qint32 CodingPrescription::choisie()
     if (gs::Objectif_type != 2) {
         return -1;
     }
-    const auto chosen = [](qint32 k) {
-        return k < static_cast<qint32>(gs::Prescriptions_oui_non.size()) &&
-               gs::Prescriptions_oui_non[k];
-    };
-    if (chosen(8)) {
+    const QList<qint32> chosen = choisies();
+    if (chosen.contains(8)) {
         return 8;
     }
-    if (chosen(9)) {
+    if (chosen.contains(9)) {
         return 9;
     }
+    return chosen.isEmpty() ? -1 : chosen.constFirst();
+}
+
+QList<qint32> CodingPrescription::choisies()
+{
+    namespace gs = globales_specifiques;
+    QList<qint32> chosen;
     for (qint32 k = 0; k < static_cast<qint32>(gs::Prescriptions_oui_non.size()); ++k) {
-        if (chosen(k)) {
-            return k;
+        if (gs::Prescriptions_oui_non[k]) {
+            chosen.append(k);
         }
     }
-    return -1;
+    return chosen;
 }

@@ -1,11 +1,12 @@
 #pragma once
 
+#include <QList>
 #include <QtGlobal>
 
 // The prescription with which a text is transcribed, read from the committed objective
-// (globales_specifiques). The text is transcribed once, with this prescription only; the
-// input check has made sure beforehand that every other prescription of the objective accepts
-// it and, for the same Braille, writes it alike.
+// (globales_specifiques). The input check has made sure beforehand that every other
+// prescription of the objective accepts the text; for the same Braille, the text is then also
+// transcribed with each of the others, and must come out alike (AlikeTranscription).
 class CodingPrescription
 {
 public:
@@ -14,4 +15,6 @@ public:
     // else 9 (Louis Braille digits) when chosen, else the lowest chosen. -1 when none is
     // chosen or the objective's type is none of these.
     static qint32 choisie();
+    // The chosen prescriptions, ascending.
+    static QList<qint32> choisies();
 };

@@ -3,6 +3,7 @@
 #include "engine/braille.h"
 #include "pages/objective/ObjectiveRules.h"
 #include "pages/objective/globales_specifiques.h"
+#include "pages/text/CodingPrescription.h"
 #include "platform/CodePoints.h"
 #include "support/bibliotheque_v2.h"
 
@@ -28,11 +29,7 @@ struct Objective
         Objective objective;
         objective.type = gs::Objectif_type;
         objective.unique = gs::Prescription_unique;
-        for (qint32 k = 0; k < static_cast<qint32>(gs::Prescriptions_oui_non.size()); ++k) {
-            if (gs::Prescriptions_oui_non[k]) {
-                objective.chosen.append(k);
-            }
-        }
+        objective.chosen = CodingPrescription::choisies();
         objective.ebu = gs::Prescription_ebu;
         objective.ebuSans = gs::Prescription_ebu_sans;
         objective.ecma = gs::Prescription_ecma;
@@ -126,6 +123,12 @@ QString antoineDigits(bool louisChosenToo)
            (louisChosenToo ? QStringLiteral("ne visez que") : QStringLiteral("préférez")) +
            QStringLiteral(" la prescription «\u00A0État français CBFU, chiffres Louis "
                           "Braille\u00A0» ou supprimez le ");
+}
+
+// "%" and "‰", which the EBU prescriptions refuse.
+bool isPercent(qint32 value)
+{
+    return value == '%' || value == 0x2030;
 }
 
 // The verdict on one character.
@@ -248,7 +251,7 @@ Verdict checkCharacter(const Objective& o, const QString& c, qint32 code)
     if (value >= '0' && value <= '9') {
         return checkDigit(o);
     }
-    if (value == '%' || value == 0x2030) {
+    if (isPercent(value)) {
         return checkPercent(o, c, code);
     }
     if (value == InputCheck::k_ligature) {
@@ -352,4 +355,20 @@ QString InputCheck::texte_non_accepte(const QString& caractere)
         return kAccented + caractere + kNotAccepted + objective.scope() + kToUnaccented;
     }
     return kCharacter + caractere + kNotAccepted + objective.scope() + kRemove;
+}
+
+QString InputCheck::texte_non_identique(const QString& caractere)
+{
+    const qint32 code = CodePoints::code(caractere);
+    const qint32 value = classe(code);
+    if (value == k_ligature) {
+        return kLigature + caractere + kLigatureNotSame + kToLetters;
+    }
+    if (value == k_majuscule_accentuee || value == k_minuscule_accentuee) {
+        return kAccented + caractere + kNotSame + kToUnaccented;
+    }
+    if (isPercent(value)) {
+        return kCharacter + caractere + kNotSame + kToAbbreviation;
+    }
+    return kCharacter + caractere + kNotSame + kRemove;
 }

@@ -49,4 +49,8 @@ public:
     // passed it: the check's own "not accepted" text for the character's class and the
     // objective's type.
     static QString texte_non_accepte(const QString& caractere);
+    // The fault text for a character that the chosen prescriptions of an objective of several
+    // prescriptions coded alike write with different cells: the check's own "not represented
+    // the same way" text for the character's class.
+    static QString texte_non_identique(const QString& caractere);
 };

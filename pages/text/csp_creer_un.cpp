@@ -7,6 +7,7 @@
 #include "pages/globales_generiques.h"
 #include "pages/objective/globales_specifiques.h"
 #include "pages/text/AbbreviationTable.h"
+#include "pages/text/AlikeTranscription.h"
 #include "pages/text/CodingPrescription.h"
 #include "pages/text/InputCheck.h"
 #include "pages/text/ObjectiveSummary.h"
@@ -488,8 +489,19 @@ void csp_creer_un::code_plusieurs()
         termine_codage(0, QString());
         return;
     }
-    termine_codage(braille::creer_braille(ch_entree()->text(), prescription),
-                   QStringLiteral("Erreur en code_plusieurs"));
+    const AlikeTranscription::Result result = AlikeTranscription::transcrit(
+        ch_entree()->text(), prescription, CodingPrescription::choisies());
+    switch (result.outcome) {
+    case AlikeTranscription::Outcome::Coded:
+        affiche();
+        return;
+    case AlikeTranscription::Outcome::EngineRefused:
+        termine_codage(result.engine, QStringLiteral("Erreur en code_plusieurs"));
+        return;
+    case AlikeTranscription::Outcome::CodedApart:
+        signale_defaut(result.position, result.message);
+        return;
+    }
 }
 
 void csp_creer_un::termine_codage(qint32 resultat, const QString& trace)

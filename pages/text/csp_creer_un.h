@@ -76,7 +76,9 @@ public:
     // The input check: true when every character may be coded; otherwise the faulty character
     // is selected, the fault explained in the alert dialog and the result emptied.
     bool verifie_entree();
-    // Check and code for an objective of several prescriptions coded alike.
+    // Check and code for an objective of several prescriptions coded alike: the result shows
+    // only when every chosen prescription writes the text with the same cells; otherwise the
+    // first character they write apart is selected and explained, as a fault of the check.
     void code_plusieurs();
 
     // Saves the font of the current Braille display into a folder the user chooses.

@@ -2,6 +2,9 @@
 
 #include "engine/braille.h"
 #include "pages/objective/ResumeCaracteres.h"
+#include "pages/objective/globales_specifiques.h"
+#include "pages/text/AlikeTranscription.h"
+#include "pages/text/CodingPrescription.h"
 #include "pages/text/InputCheck.h"
 #include "support/bibliotheque_v2.h"
 
@@ -27,6 +30,21 @@ QString character(char32_t code)
 bool passes(const QString& text)
 {
     return InputCheck::verifie(text).outcome == InputCheck::Outcome::Passed;
+}
+
+// What "Créer" shows: a text that passes the check and, for several prescriptions coded alike,
+// that every chosen prescription writes with the same cells.
+bool accepts(const QString& text)
+{
+    if (!passes(text)) {
+        return false;
+    }
+    if (globales_specifiques::Objectif_type != 2) {
+        return true;
+    }
+    return AlikeTranscription::transcrit(text, CodingPrescription::choisie(),
+                                         CodingPrescription::choisies())
+               .outcome == AlikeTranscription::Outcome::Coded;
 }
 
 struct Objective
@@ -112,10 +130,10 @@ TEST_F(TextPageTest, EveryCharacterTheSummaryListsPassesTheCheck)
     }
 }
 
-// What the check lets through must be coded by every prescription of the objective and, for
-// several prescriptions coded alike, give the same cells in each: the text is transcribed once,
-// with one of them.
-TEST_F(TextPageTest, EveryTextTheCheckPassesIsCodedAlikeByTheChosenPrescriptions)
+// What the page lets through must be coded by every prescription of the objective and, for
+// several prescriptions coded alike, give the same cells in each. The texts with a blank next
+// to punctuation are those that the French state code writes without that blank.
+TEST_F(TextPageTest, EveryTextThePageAcceptsIsCodedAlikeByTheChosenPrescriptions)
 {
     braille::definir_questionneur({}); // single characters and these words raise no question
     QStringList texts;
@@ -126,15 +144,18 @@ TEST_F(TextPageTest, EveryTextTheCheckPassesIsCodedAlikeByTheChosenPrescriptions
     for (const char32_t c : {0x2030, 0x2019, 0x2013, 0x20AC, 0xFB01, 0xFB02})
         texts << character(c);
     for (const char* t :
-         {"l’eau", "’a’",      "Paris", "DOLIPRANE", "HCl", "UI/ml", "500 mg", "1 g",
-          "a-b",   "(a)",      "2/3",   "Œstrogel",  "3e",  "1a",    "1ka",    "1,a",
-          "1:a",   "1-a",      "1/a",   "1.a",       "a1b", "3mg",   "2cp",    "10j",
-          "1a2b",  "1\u00A0a", "1\ta",  "1\ra",      "x²",  "µg",    "a\rb"})
+         {"l’eau", "’a’",      "Paris", "DOLIPRANE", "HCl",   "UI/ml", "500 mg", "1 g",
+          "a-b",   "(a)",      "2/3",   "Œstrogel",  "3e",    "1a",    "1ka",    "1,a",
+          "1:a",   "1-a",      "1/a",   "1.a",       "a1b",   "3mg",   "2cp",    "10j",
+          "1a2b",  "1\u00A0a", "1\ta",  "1\ra",      "x²",    "µg",    "a\rb",   "a : b",
+          "a ; b", "a ! b",    "a ? b", "a :",       "a, b",  "a .",   "( a )",  "[ a ]",
+          "« a »", "\" a \"",  "a …",   "a’ b",      "‘ a ’", "“ a ”", "a:b",    "a\u00A0: b",
+          "(a)",   "a ( b"})
         texts << u8(t);
     for (const Objective& o : objectives()) {
         setUp(o);
         for (const QString& text : std::as_const(texts)) {
-            if (!passes(text))
+            if (!accepts(text))
                 continue;
             QStringList cells;
             for (const int k : o.prescriptions()) {

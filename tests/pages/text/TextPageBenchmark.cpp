@@ -23,15 +23,34 @@
 
 namespace {
 
-// A packaging label of the given length, with numbers whose blanks the engine asks about.
-QString label(qsizetype length, bool capitalsAndAccents)
+// The packaging labels: with capitals and accents, in small letters, and in small letters
+// with no number that the engine asks about.
+enum class Label
 {
-    const QString phrase =
-        capitalsAndAccents
-            ? QStringLiteral("Paracétamol 500 mg, comprimé pelliculé sécable. Voie orale. "
-                             "1 000 mg par jour au maximum, 2,5 ml.\rBoîte de 16 comprimés. ")
-            : QStringLiteral("paracetamol 500 mg, comprime pellicule secable. voie orale. "
-                             "1 000 mg par jour au maximum, 2,5 ml.\rboite de 16 comprimes. ");
+    CapitalsAndAccents,
+    SmallLetters,
+    NoQuestion,
+};
+
+// A packaging label of the given length; the first two hold numbers whose blanks the engine
+// asks about.
+QString label(qsizetype length, Label kind)
+{
+    QString phrase;
+    switch (kind) {
+    case Label::CapitalsAndAccents:
+        phrase = QStringLiteral("Paracétamol 500 mg, comprimé pelliculé sécable. Voie orale. "
+                                "1 000 mg par jour au maximum, 2,5 ml.\rBoîte de 16 comprimés. ");
+        break;
+    case Label::SmallLetters:
+        phrase = QStringLiteral("paracetamol 500 mg, comprime pellicule secable. voie orale. "
+                                "1 000 mg par jour au maximum, 2,5 ml.\rboite de 16 comprimes. ");
+        break;
+    case Label::NoQuestion:
+        phrase = QStringLiteral("paracetamol 500 mg, comprime pellicule secable. voie orale. "
+                                "3 g par jour au maximum, 2,5 ml.\rboite de 16 comprimes. ");
+        break;
+    }
     QString text;
     while (text.size() < length) {
         text += phrase;
@@ -71,12 +90,16 @@ struct OpenPage
     csp_creer_un* page = nullptr;
 };
 
-// state.range(0): the objective (0 one prescription, 1 checked by others, 2 alike);
+// state.range(0): the objective (0 one prescription, 1 checked by others, 2 alike, 3 alike
+// across the French state code and ECMA, with no question asked: each prescription transcribes
+// the whole label);
 // state.range(1): the display row.
 void creer(benchmark::State& state)
 {
     const int objective = static_cast<int>(state.range(0));
-    const bool french = objective != 2;
+    const Label kind = objective < 2    ? Label::CapitalsAndAccents
+                       : objective == 2 ? Label::SmallLetters
+                                        : Label::NoQuestion;
     switch (objective) {
     case 0:
         setObjective(0, 0, {0});
@@ -84,20 +107,25 @@ void creer(benchmark::State& state)
     case 1:
         setObjective(1, 8, {8, 9, 0});
         break;
-    default:
+    case 2:
         setObjective(2, -1, {5, 6, 7});
+        break;
+    default:
+        setObjective(2, -1, {5, 9});
         break;
     }
     OpenPage open;
     open.page->maj_objectif();
     open.page->popup_affichage()->setListIndex(static_cast<int>(state.range(1)));
-    open.page->ch_entree()->setText(label(2000, french));
+    open.page->ch_entree()->setText(label(2000, kind));
     AlertResponder responder; // the advice of the Braille displays, answered at once
     for (auto _ : state) {
         open.page->bt_creer_Action();
         if (braille::tableau_matrices().isEmpty()) {
             const InputCheck::Result check = InputCheck::verifie(open.page->ch_entree()->text());
-            state.SkipWithError(check.message.toStdString().c_str());
+            state.SkipWithError(check.message.isEmpty()
+                                    ? "the chosen prescriptions write the label apart"
+                                    : check.message.toStdString().c_str());
             break;
         }
         benchmark::DoNotOptimize(braille::tableau_matrices().size());
@@ -105,7 +133,7 @@ void creer(benchmark::State& state)
     state.counters["characters"] = 2000;
 }
 BENCHMARK(creer)
-    ->ArgsProduct({{0, 1, 2}, {0, 1}})
+    ->ArgsProduct({{0, 1, 2, 3}, {0, 1}})
     ->ArgNames({"objective", "display"})
     ->Unit(benchmark::kMillisecond);
 
@@ -116,7 +144,7 @@ void keystroke(benchmark::State& state)
     OpenPage open;
     open.page->maj_objectif();
     RaisingTextArea* input = open.page->ch_entree();
-    input->setText(label(state.range(0), true));
+    input->setText(label(state.range(0), Label::CapitalsAndAccents));
     input->setFocus();
     input->moveCursor(QTextCursor::End);
     QApplication::processEvents();
