@@ -227,12 +227,11 @@ void app::OpenDocument(const QString& fichier)
 
 bool app::CancelClose()
 {
-    class w_main& principale = fenetre();
-    if (principale.contenu_courant == 0) {
-        const PagesOnglets& pages = principale.p_onglets->pages();
-        if (pages.teste_valide_saisie) {
-            pages.teste_valide_saisie(true);
-        }
+    // An invalid objective goes back silently to the one validated last, whichever page
+    // shows, so that the preferences never keep an objective that cannot be used.
+    const PagesOnglets& pages = fenetre().p_onglets->pages();
+    if (pages.teste_valide_saisie) {
+        pages.teste_valide_saisie(true);
     }
     // Before the preferences were read, writing them would replace the user's with the
     // controls' first values.

@@ -38,7 +38,7 @@ public:
     void OpenDocument(const QString& fichier);
     // Files named on the command line, opened once the launch has ended.
     void setDocuments(const QStringList& fichiers) { documents = fichiers; }
-    // The quit's own work: an invalid objective shown is silently reverted, then the
+    // The quit's own work: an invalid objective, shown or not, is silently reverted, then the
     // preferences are written (not when the quit came before they were read). Never cancels.
     bool CancelClose();
     // Every quit request (menu, main window's close box, the system): the quit's work once,

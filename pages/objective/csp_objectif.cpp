@@ -26,6 +26,7 @@ namespace objectif = globales_specifiques;
 
 namespace {
 
+constexpr int k_page_objectif = 0;
 constexpr int k_page_texte = 1;
 constexpr int k_formation_page = 1;
 constexpr int k_taille = 13;
@@ -545,10 +546,14 @@ void csp_objectif::re_init()
     memo_cb_disabled = nullptr;
 }
 
+QString csp_objectif::message_invalide() const
+{
+    return ObjectiveRules::messageInvalide(objectif::Objectif_type, objectif::Nb_prescriptions_oui);
+}
+
 bool csp_objectif::teste_valide_saisie(bool fermeture)
 {
-    const QString message =
-        ObjectiveRules::messageInvalide(objectif::Objectif_type, objectif::Nb_prescriptions_oui);
+    const QString message = message_invalide();
     const bool valide = message.isEmpty();
     if (!fermeture) {
         if (valide)
@@ -628,13 +633,26 @@ void csp_objectif::import_export_parametres(const QString& nature, const QString
     if (importe && !preferencesLues &&
         nature.compare(QStringLiteral("init"), Qt::CaseInsensitive) == 0) {
         preferencesLues = true;
-        if (ObjectiveRules::messageInvalide(objectif::Objectif_type, objectif::Nb_prescriptions_oui)
-                .isEmpty())
+        if (message_invalide().isEmpty())
             maj_memos();
     }
 }
 
-void csp_objectif::maj_depuis(const QString&) {}
+void csp_objectif::maj_depuis(const QString& source)
+{
+    // A state or objective file may hold an objective that cannot be used. It must not reach
+    // the text page nor, at the quit, the preferences: the page comes to the front and says
+    // why, as when the user leaves it.
+    if (source.compare(QStringLiteral("memo"), Qt::CaseInsensitive) != 0) {
+        return;
+    }
+    const QString message = message_invalide();
+    if (message.isEmpty()) {
+        return;
+    }
+    ShellPorts::showPage(k_page_objectif, k_formation_page);
+    w_alerte().message(message, QString(), 0);
+}
 
 void csp_objectif::bt_enregistrer_Action()
 {

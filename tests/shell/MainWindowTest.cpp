@@ -321,6 +321,21 @@ TEST(MainWindow, QuitPathWritesThePreferences)
         << written.toStdString();
 }
 
+// An objective that cannot be used never reaches the preferences, whichever page shows at the
+// quit (preferences of an earlier version may bring one in at the launch).
+TEST(MainWindow, QuitRevertsAnInvalidObjectiveFromAnyPage)
+{
+    ShellFixture f;
+    launch(f);
+    f.fenetre().montrer(1, 0);
+    f.pages.objectifValide = false;
+    f.pages.journal.clear();
+    f.fenetre().close();
+    EXPECT_EQ(f.exits, 1);
+    EXPECT_EQ(f.pages.journal.value(0), QStringLiteral("teste_valide_saisie(1)"));
+    EXPECT_TRUE(f.alerts.calls().isEmpty());
+}
+
 TEST(MainWindow, ContextualHelpComesBackFromThePreferences)
 {
     ShellFixture f;

@@ -31,8 +31,11 @@
 #include "tabstrip/CustomTabPanelTabs.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -106,6 +109,9 @@ public:
             application->termine_lancement();
         }
     }
+
+    // Files handed to the program: opened once the launch is over.
+    void hand(const QStringList& files) { application->setDocuments(files); }
 
     class w_main& fenetre() { return *window; }
     csp_objectif& objectif() { return *static_cast<csp_objectif*>(window->page(0)); }
@@ -448,4 +454,90 @@ TEST(UserFlowsAuditFirstStart, QuitGoesBackToTheObjectiveValidatedLast)
     Program p(folders);
     p.launch();
     EXPECT_EQ(current(), valide);
+}
+
+// A state file whose objective cannot be used (several prescriptions, no box ticked), restored
+// while the text page shows, by the menu, by a drop or as a file handed to the program: the
+// objective page comes forward with the message "OK" would give, and the quit writes the
+// objective validated last, which the next start brings back.
+TEST(UserFlowsAuditRestore, AnInvalidObjectiveNeverReachesTheTextPageNorThePreferences)
+{
+    TestFolders folders;
+    AlertResponder alerts;
+    InstalledFonts fonts;
+    const QString fichier = QDir(folders.root()).filePath(QStringLiteral("invalide.punctavo"));
+    Objective valide{};
+    {
+        Program p(folders);
+        p.launch();
+        p.fenetre().montrer(0, 0);
+        p.choisirObjectif(2, -1, {0, 2});
+        p.fenetre().montrer(1, 0);
+        valide = current();
+        p.choisi = fichier;
+        p.fenetre().menu_item(QStringLiteral("menu_enregistrer_memo"))->trigger();
+        p.fenetre().p_accueil->bt_lancement->setValue(true);
+        p.fenetre().menu_item(QStringLiteral("menu_quitter"))->trigger();
+    }
+    {
+        // Every box unticked.
+        QFile file(fichier);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        QString xml = QString::fromUtf8(file.readAll());
+        file.close();
+        xml.replace(QRegularExpression(QStringLiteral("<(objectif_cb_\\w+)>True<")),
+                    QStringLiteral("<\\1>False<"));
+        ASSERT_FALSE(xml.contains(QStringLiteral(">True<")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(xml.toUtf8());
+    }
+    const QString message = ObjectiveRules::messageInvalide(2, 0);
+    ASSERT_FALSE(message.isEmpty());
+
+    const struct
+    {
+        const char* name;
+        std::function<void(Program&)> beforeLaunch;
+        std::function<void(Program&)> afterLaunch;
+    } roads[] = {
+        {"menu", [](Program&) {},
+         [&](Program& p) {
+             p.choisi = fichier;
+             p.fenetre().menu_item(QStringLiteral("menu_ouvrir_memo"))->trigger();
+         }},
+        {"drop", [](Program&) {},
+         [&](Program& p) { ASSERT_TRUE(p.fenetre().drop_clic_fichier(fichier)); }},
+        {"handed to the program", [&](Program& p) { p.hand({fichier}); },
+         [](Program&) { QCoreApplication::processEvents(); }},
+    };
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.name);
+        {
+            Program p(folders);
+            road.beforeLaunch(p);
+            p.launch();
+            ASSERT_EQ(current(), valide);
+            p.fenetre().montrer(1, 0);
+            ASSERT_EQ(p.fenetre().contenu_courant, 1);
+            const qsizetype avant = alerts.calls().size();
+            road.afterLaunch(p);
+            EXPECT_EQ(gs::Objectif_type, 2);
+            EXPECT_EQ(gs::Nb_prescriptions_oui, 0);
+            EXPECT_EQ(p.fenetre().contenu_courant, 0);
+            EXPECT_EQ(p.ongletDevant(), u8("Voir ou redéfinir l'objectif"));
+            ASSERT_EQ(alerts.calls().size(), avant + 2);
+            EXPECT_EQ(alerts.calls().at(avant).texte, message);
+            EXPECT_EQ(alerts.calls().at(avant + 1).texte,
+                      u8("Le paramétrage du logiciel a été totalement restauré !"));
+            // The text page stays out of reach.
+            p.fenetre().menu_item(QStringLiteral("menu_creer_texte"))->trigger();
+            EXPECT_EQ(p.fenetre().contenu_courant, 0);
+            p.fenetre().menu_item(QStringLiteral("menu_quitter"))->trigger();
+            EXPECT_EQ(current(), valide);
+        }
+        Program suivant(folders);
+        suivant.launch();
+        EXPECT_EQ(current(), valide);
+        EXPECT_EQ(suivant.fenetre().contenu_courant, 0) << "the page shown at the quit comes back";
+    }
 }

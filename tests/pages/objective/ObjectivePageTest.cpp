@@ -496,6 +496,64 @@ TEST_F(ObjectivePage, OnlyTheLaunchImportIsCommitted)
     EXPECT_EQ(masqueAffiche(), 64 + 256);
 }
 
+// After a state or objective file, an objective that cannot be used brings its page forward
+// with the message its validation gives; nothing is committed or reverted. After the
+// preferences, and for a valid objective, nothing happens.
+TEST_F(ObjectivePage, AnInvalidObjectiveFromAFileBringsItsPageForward)
+{
+    QList<int> demandees;
+    ShellPorts::setPageSwitch([&](int contenu, int) { demandees << contenu; });
+    const struct
+    {
+        const char* quoi;
+        const char* source;
+        Cles cles;
+        const QString* message; // none: nothing happens
+    } cases[] = {
+        {"several, no box",
+         "memo",
+         {{"popup_prescription_unique_multiple", "1"}, {"cb_france_antoine", "False"}},
+         &kInvalideDeux},
+        {"checked against nothing",
+         "memo",
+         {{"popup_sans_avec_controles", "1"}, {"popup_prescription_unique", "0"}},
+         &kInvalideUn},
+        {"several, two boxes",
+         "memo",
+         {{"popup_prescription_unique_multiple", "1"},
+          {"cb_ebu_avec", "True"},
+          {"cb_ebu_sans", "True"}},
+         nullptr},
+        {"several, no box, from the preferences",
+         "pref",
+         {{"popup_prescription_unique_multiple", "1"},
+          {"cb_ebu_avec", "False"},
+          {"cb_ebu_sans", "False"}},
+         nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.quoi);
+        importer("memo", c.cles);
+        const int type = objectif::Objectif_type;
+        const int nombre = objectif::Nb_prescriptions_oui;
+        const bool annuler = page->bt_annuler()->isEnabled();
+        demandees.clear();
+        AlertResponder alertes;
+        page->maj_depuis(c.source);
+        if (c.message) {
+            EXPECT_EQ(demandees, QList<int>{0});
+            ASSERT_EQ(alertes.calls().size(), 1);
+            EXPECT_EQ(alertes.calls().at(0).texte, *c.message);
+        } else {
+            EXPECT_TRUE(demandees.isEmpty());
+            EXPECT_TRUE(alertes.calls().isEmpty());
+        }
+        EXPECT_EQ(objectif::Objectif_type, type);
+        EXPECT_EQ(objectif::Nb_prescriptions_oui, nombre);
+        EXPECT_EQ(page->bt_annuler()->isEnabled(), annuler);
+    }
+}
+
 TEST_F(ObjectivePage, InvalidLaunchObjectiveIsNotCommitted)
 {
     importer("init", {{"popup_sans_avec_controles", "0"},
