@@ -19,7 +19,6 @@ QList<qint32> positions(std::initializer_list<qint32> list)
 // written before, and a character the French state code drops has none.
 TEST(CellPositions, SignsGoWithTheCharacterTheyPrecede)
 {
-    const QString numeric = QStringLiteral(u"Numérique");
     const struct
     {
         const char* text;
@@ -32,7 +31,7 @@ TEST(CellPositions, SignsGoWithTheCharacterTheyPrecede)
         {"ab : c", 9, {}, "1 12 25 0 14", positions({0, 1, 3, 4, 5})},
         {"ab : c", 5, {}, "1 12 0 25 0 14", positions({0, 1, 2, 3, 4, 5})},
         // The number sign of a word read as numeric goes with its first character.
-        {"x2", 9, {numeric}, "3456 1346 12", positions({0, 0, 1})},
+        {"x2", 9, {k_numeric}, "3456 1346 12", positions({0, 0, 1})},
         // The letter sign goes with the first character after the digits.
         {"5mg", 9, {}, "3456 15 56 134 1245", positions({0, 0, 1, 1, 2})},
         {"5a", 0, {}, "3456 15 56 1", positions({0, 0, 1, 1})},
@@ -46,11 +45,7 @@ TEST(CellPositions, SignsGoWithTheCharacterTheyPrecede)
          {},
          "25 46 1 12 14 0 145 15 124 0 1245 125 24 0 46 245 13 123",
          positions({0, 0, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 12, 13, 14})},
-        {"1 000",
-         9,
-         {QStringLiteral(u"un séparateur de millier")},
-         "3456 1 3 245 245 245",
-         positions({0, 0, 1, 2, 3, 4})},
+        {"1 000", 9, {k_thousands}, "3456 1 3 245 245 245", positions({0, 0, 1, 2, 3, 4})},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

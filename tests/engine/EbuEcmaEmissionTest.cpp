@@ -1,14 +1,10 @@
 #include "EngineTestSupport.h"
+#include "ScriptedQuestions.h"
 #include "engine/braille.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-const QString k_thousands = QStringLiteral(u"un séparateur de millier");
-const QString k_blank = QStringLiteral(u"un espace");
-const QString k_decimal = QStringLiteral(u"un séparateur décimal");
-const QString k_point = QStringLiteral(u"un point");
 
 struct Example
 {

@@ -8,9 +8,6 @@ using namespace braille;
 
 namespace {
 
-const QString k_literary = QStringLiteral(u"Littéraire");
-const QString k_numeric = QStringLiteral(u"Numérique");
-
 struct Example
 {
     const char* text;

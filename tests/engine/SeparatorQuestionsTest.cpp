@@ -8,13 +8,6 @@ using namespace braille;
 
 namespace {
 
-const QString k_thousands = QStringLiteral(u"un séparateur de millier");
-const QString k_decimal = QStringLiteral(u"un séparateur décimal");
-const QString k_comma = QStringLiteral(u"une virgule");
-const QString k_blank = QStringLiteral(u"un espace");
-const QString k_point = QStringLiteral(u"un point");
-const QString k_digit_group = QStringLiteral(u"un séparateur de chiffres");
-
 // "…2,345…" out of a question's text: the excerpt between the guillemets.
 QString excerpt(const QString& question)
 {

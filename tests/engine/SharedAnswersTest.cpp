@@ -7,15 +7,6 @@
 
 using namespace braille;
 
-namespace {
-
-const QString k_thousands = QStringLiteral(u"un séparateur de millier");
-const QString k_blank = QStringLiteral(u"un espace");
-const QString k_literary = QStringLiteral(u"Littéraire");
-const QString k_numeric = QStringLiteral(u"Numérique");
-
-} // namespace
-
 // One text transcribed with several prescriptions: a question about the same characters is
 // put once, and its answer serves every prescription that asks it.
 TEST(SharedAnswers, AQuestionAboutTheSameCharactersIsPutOnce)

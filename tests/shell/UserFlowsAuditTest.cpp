@@ -178,6 +178,27 @@ std::ostream& operator<<(std::ostream& out, const Objective& o)
 }
 
 const QString k_texte = u8("Doliprane\r500\u00A0mg \xF0\x9F\x98\x80\rx");
+
+// A first run that validates several prescriptions (0 and 2) by going to the text page, does
+// there what `onTextPage` says, and quits with the welcome page skipped at the next start; the
+// objective validated.
+Objective
+firstRunValidatingSeveralPrescriptions(const TestFolders& folders,
+                                       const std::function<void(Program&)>& onTextPage = {})
+{
+    Program p(folders);
+    p.launch();
+    p.fenetre().montrer(0, 0);
+    p.choisirObjectif(2, -1, {0, 2});
+    p.fenetre().montrer(1, 0);
+    const Objective valide = current();
+    if (onTextPage) {
+        onTextPage(p);
+    }
+    p.fenetre().p_accueil->bt_lancement->setValue(true);
+    p.fenetre().menu_item(QStringLiteral("menu_quitter"))->trigger();
+    return valide;
+}
 } // namespace
 
 class UserFlowsAudit : public testing::TestWithParam<std::tuple<int, int, QList<int>>>
@@ -296,17 +317,7 @@ TEST(UserFlowsAuditNavigation, AnInvalidObjectiveKeepsItsPageByEveryRoad)
     TestFolders folders;
     AlertResponder alerts;
     InstalledFonts fonts;
-    Objective valide{};
-    {
-        Program p(folders);
-        p.launch();
-        p.fenetre().montrer(0, 0);
-        p.choisirObjectif(2, -1, {0, 2});
-        p.fenetre().montrer(1, 0);
-        valide = current();
-        p.fenetre().p_accueil->bt_lancement->setValue(true);
-        p.fenetre().menu_item(QStringLiteral("menu_quitter"))->trigger();
-    }
+    const Objective valide = firstRunValidatingSeveralPrescriptions(folders);
     {
         Program p(folders);
         p.launch();
@@ -466,19 +477,10 @@ TEST(UserFlowsAuditRestore, AnInvalidObjectiveNeverReachesTheTextPageNorThePrefe
     AlertResponder alerts;
     InstalledFonts fonts;
     const QString fichier = QDir(folders.root()).filePath(QStringLiteral("invalide.punctavo"));
-    Objective valide{};
-    {
-        Program p(folders);
-        p.launch();
-        p.fenetre().montrer(0, 0);
-        p.choisirObjectif(2, -1, {0, 2});
-        p.fenetre().montrer(1, 0);
-        valide = current();
+    const Objective valide = firstRunValidatingSeveralPrescriptions(folders, [&](Program& p) {
         p.choisi = fichier;
         p.fenetre().menu_item(QStringLiteral("menu_enregistrer_memo"))->trigger();
-        p.fenetre().p_accueil->bt_lancement->setValue(true);
-        p.fenetre().menu_item(QStringLiteral("menu_quitter"))->trigger();
-    }
+    });
     {
         // Every box unticked.
         QFile file(fichier);
