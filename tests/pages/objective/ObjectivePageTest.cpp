@@ -426,15 +426,6 @@ TEST_F(ObjectivePage, SettingsTransfers)
          0,
          4 + 8,
          0},
-        {"damaged type: boxes 5 and 6 stay the only ones",
-         {{"cb_ecma_francais", "True"},
-          {"cb_ecma_italien", "True"},
-          {"popup_prescription_unique_multiple", "7"},
-          {"popup_prescription_unique", "8"}},
-         2,
-         0,
-         32 + 64,
-         0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -552,6 +543,37 @@ TEST_F(ObjectivePage, AnInvalidObjectiveFromAFileBringsItsPageForward)
         EXPECT_EQ(objectif::Nb_prescriptions_oui, nombre);
         EXPECT_EQ(page->bt_annuler()->isEnabled(), annuler);
     }
+}
+
+// A damaged objective file (boxes 5 and 6, coding row 8, a one-or-several row out of range)
+// restored onto a page that shows several prescriptions adds no prescription.
+TEST_F(ObjectivePage, DamagedObjectiveFileAddsNoPrescription)
+{
+    TestFolders dossiers;
+    ensemble_fichiers_drop::Initialize();
+    const QString fichier = dossiers.root() + "/abime.objectif_punctavo";
+    ParameterDictionary& table = *parametres_v2::dictionnaire_parametres();
+    table.clear();
+    table.setValue("objectif_cb_ecma_francais", "True");
+    table.setValue("objectif_cb_ecma_italien", "True");
+    table.setValue("objectif_popup_prescription_unique_multiple", "7");
+    table.setValue("objectif_popup_prescription_unique", "8");
+    ASSERT_TRUE(parametres_v2::exporte_xml(fichier));
+    table.clear();
+    bibliotheque_v2::setFileDialogRunnerForTests(
+        [&](const bibliotheque_v2::FileDialogRequest&) { return fichier; });
+    parametres_v2::registerLevel(nullptr, [this](const QString& nature, const QString& sens) {
+        page->import_export_parametres(nature, sens);
+    });
+
+    typeDeux();
+    cocher(8, false);
+    AlertResponder alertes;
+    page->bt_restaurer()->click();
+    EXPECT_EQ(objectif::Objectif_type, 2);
+    EXPECT_EQ(masqueAffiche(), 32 + 64);
+    EXPECT_EQ(objectif::Nb_prescriptions_oui, 2);
+    EXPECT_EQ(masqueForce(), 0);
 }
 
 TEST_F(ObjectivePage, InvalidLaunchObjectiveIsNotCommitted)
