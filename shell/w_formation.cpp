@@ -272,7 +272,7 @@ void w_formation::maj_autres()
 {
     if (fleches == 1) {
         st_message->Text = message + bibliotheque_v2::eol(2) +
-                           QStringLiteral("Naviguez avec les flèches ci-dessous\u00A0!");
+                           QStringLiteral("Naviguez avec les flèches ci-dessous !");
         st_lien_savoir_plus->setVisible(false);
     } else {
         st_message->Text = message;

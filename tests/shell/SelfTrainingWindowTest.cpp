@@ -23,7 +23,7 @@
 #include <gtest/gtest.h>
 
 namespace {
-const QString k_indice = QStringLiteral("\r\rNaviguez avec les flèches ci-dessous\u00A0!");
+const QString k_indice = QStringLiteral("\r\rNaviguez avec les flèches ci-dessous !");
 
 QAction* menuFormation(class w_main& fenetre)
 {
