@@ -13,8 +13,8 @@ namespace {
 // A push button whose style options the test can read.
 struct ProbedButton : QPushButton
 {
-    using QPushButton::QPushButton;
     using QPushButton::initStyleOption;
+    using QPushButton::QPushButton;
 };
 
 // A page as the program has them: a plain widget holding controls, not a dialog.
