@@ -106,12 +106,18 @@ void classe_page::maj_aide_contextuelle()
     if (messages_formation.isEmpty()) {
         return;
     }
-    const bool aide = ShellPorts::contextualHelpOn();
-    CrToolTip::set(this, aide ? messages_formation.at(0) : QString());
-    for (int etape = 1; etape <= derniere_etape(); ++etape) {
-        if (QWidget* c = controle(etape)) {
-            CrToolTip::set(c, aide ? messages_formation.at(etape) : QString());
+    try {
+        const bool aide = ShellPorts::contextualHelpOn();
+        CrToolTip::set(this, aide ? messages_formation.at(0) : QString());
+        for (int etape = 1; etape <= derniere_etape(); ++etape) {
+            if (QWidget* c = controle(etape)) {
+                CrToolTip::set(c, aide ? messages_formation.at(etape) : QString());
+            }
         }
+    } catch (...) {
+        // The tooltips already set stay set.
+        bibliotheque_v2::msgdebug(
+            QStringLiteral("Exception dans classe_page : maj_aide_contextuelle"));
     }
 }
 

@@ -40,7 +40,8 @@ public:
     // the introduction and hides the frame. Hidden controls are skipped forward, or backward
     // for "-"; skipping forward past the last control lands on the introduction.
     void maj_formation(const QString& commande);
-    // Sets or clears the tooltips from the contextual-help menu item's check mark.
+    // Sets or clears the tooltips from the contextual-help menu item's check mark; a failure
+    // is traced and leaves the tooltips already set.
     void maj_aide_contextuelle();
 
     // The current step (0: the introduction).

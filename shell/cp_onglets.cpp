@@ -1,6 +1,7 @@
 #include "shell/cp_onglets.h"
 
 #include "controls/ShellPorts.h"
+#include "platform/ToolWindowActivation.h"
 #include "shell/w_main.h"
 #include "support/bibliotheque_v2.h"
 #include "support/parametres_v2.h"
@@ -237,7 +238,7 @@ bool cp_onglets::event(QEvent* event)
         strip->setEnabled(false);
         break;
     case QEvent::Show:
-        strip->setEnabled(isActiveWindow());
+        strip->setEnabled(ToolWindowActivation::isActive(this));
         break;
     default:
         break;

@@ -99,6 +99,9 @@ w_formation::w_formation()
 void w_formation::attacher(class w_main& principale)
 {
     fenetre = &principale;
+    // A floating window of the main window: the window manager keeps it above its owner, the
+    // owner stays active and its menu shortcuts work while this window has the focus.
+    setParent(&principale, windowFlags());
 }
 
 void w_formation::brancher_ports()
@@ -167,9 +170,15 @@ void w_formation::ajout_separateur_menu(int& ligne)
 
 QPoint w_formation::placement(const QRect& principale, const QSize& taille, const QRect& ecran)
 {
-    int gauche = principale.left() - 10 - taille.width();
+    const int a_gauche = principale.left() - 10 - taille.width();
+    const int a_droite = principale.left() + principale.width() + 10;
+    int gauche = a_gauche;
     int haut = principale.top();
-    if (ecran.left() >= gauche) {
+    if (ecran.left() < a_gauche) {
+        gauche = a_gauche;
+    } else if (a_droite + taille.width() <= ecran.left() + ecran.width()) {
+        gauche = a_droite;
+    } else {
         gauche = ecran.left() + 10;
         const int dessous = ecran.height() - principale.top() - principale.height();
         const int dessus = principale.top() - ecran.top();
@@ -263,7 +272,7 @@ void w_formation::maj_autres()
 {
     if (fleches == 1) {
         st_message->Text = message + bibliotheque_v2::eol(2) +
-                           QStringLiteral("Naviguez avec les flèches ci-dessous\u00A0!");
+                           QStringLiteral("Naviguez avec les flèches ci-dessous !");
         st_lien_savoir_plus->setVisible(false);
     } else {
         st_message->Text = message;

@@ -34,7 +34,7 @@ class w_formation : public QWidget
 public:
     w_formation();
 
-    // The main window whose pages the window walks and switches.
+    // The main window whose pages the window walks and switches; the window floats over it.
     void attacher(class w_main& fenetre);
     // Connects the self-training ports of the pages and controls to the single window.
     static void brancher_ports();
@@ -53,10 +53,10 @@ public:
     // Redraws the text, the documentation link and the arrows from the step fields.
     void maj_autres();
 
-    // Where the window goes beside a main window at `principale` (its left, top and height),
-    // for a window of `taille`, on a screen whose available area is `ecran`: to the left of
-    // the main window when there is room, else at the screen's left edge above or below it,
-    // and always within the screen.
+    // Where the window goes beside a main window at `principale`, for a window of `taille`, on
+    // a screen whose available area is `ecran`: to the left of the main window when there is
+    // room, else to its right, both 10 pixels apart and at its top; else at the screen's left
+    // edge above or below it; and always within the screen.
     static QPoint placement(const QRect& principale, const QSize& taille, const QRect& ecran);
 
     bool minimisee = false;

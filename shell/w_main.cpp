@@ -4,6 +4,7 @@
 #include "platform/MouseCursor.h"
 #include "platform/RaisingCheckBox.h"
 #include "platform/SingleInstances.h"
+#include "platform/ToolWindowActivation.h"
 #include "shell/app.h"
 #include "shell/cp_accueil.h"
 #include "shell/cp_apropos.h"
@@ -58,6 +59,8 @@ w_main::w_main()
       timer(new QTimer(this)), menus(new menu_operateur(this))
 {
     setObjectName(QStringLiteral("w_main"));
+    // The self-training window, a floating window of this one, leaves it active.
+    new ToolWindowActivation(this);
     setWindowTitle(QStringLiteral("Punctavo Medica"));
     setMenuBar(menus);
     QPalette fond = palette();
@@ -107,10 +110,14 @@ void w_main::placer()
     if (!ecran) {
         return;
     }
-    const QRect zone = ecran->availableGeometry();
-    const int decalage = (w_formation().width() + 30) / 2;
+    move(placement(ecran->availableGeometry(), w_formation().width()));
+}
+
+QPoint w_main::placement(const QRect& zone, int largeur_formation)
+{
+    const int decalage = (largeur_formation + 30) / 2;
     const int gauche = zone.x() + (zone.width() - k_largeur) / 2 - decalage;
-    move(std::max(gauche, zone.x()), zone.y() + (zone.height() - k_hauteur) / 2);
+    return {std::max(gauche, zone.x()), zone.y() + (zone.height() - k_hauteur) / 2};
 }
 
 void w_main::montrer(int contenu, int mode_formation)

@@ -47,6 +47,11 @@ public:
     // From the launch on, files of the program's three kinds may be dropped on the window.
     void accepter_depots();
 
+    // Where the window opens on a screen whose available area is `zone`: centred, then moved
+    // left by half the self-training window's width and 15 pixels to leave it room, but not
+    // beyond the screen's left edge.
+    static QPoint placement(const QRect& zone, int largeur_formation);
+
     QTimer* timer_lancement() const { return timer; }
     menu_operateur* barre_menus() const { return menus; }
     // A menu item of the window's menu bar by its name, or null.

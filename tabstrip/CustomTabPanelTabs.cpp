@@ -2,6 +2,7 @@
 
 #include "platform/Clock.h"
 #include "platform/SystemVersion.h"
+#include "platform/ToolWindowActivation.h"
 #include "support/bibliotheque_v2.h"
 #include "tabstrip/CustomTab.h"
 #include "tabstrip/CustomTabGlobals.h"
@@ -566,7 +567,7 @@ void CustomTabPanelTabs::Repaint(QPainter& g)
     }
     drawMoreTabsButton(g, areaWidth, areaHeight);
 
-    if (!isActiveWindow() || !isEnabled()) {
+    if (!ToolWindowActivation::isActive(this) || !isEnabled()) {
         Picture veil(width(), height());
         veil.mask().fill(QColor(0x88, 0x88, 0x88));
         veil.draw(g, 0, 0);

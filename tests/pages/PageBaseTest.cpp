@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 namespace {
 
@@ -308,6 +309,13 @@ TEST(PageBase, ContextualHelpTooltips)
     recorder.aide = true;
     page.maj_aide_contextuelle();
     page.maj_formation(QStringLiteral("+"));
+    EXPECT_TRUE(page.controles.at(0)->toolTip().contains(QStringLiteral("Explication 1")));
+
+    // A switch that cannot be read: traced, and the tooltips stay as they were.
+    ShellPorts::setContextualHelp([]() -> bool { throw std::runtime_error("menu parti"); });
+    page.maj_aide_contextuelle();
+    EXPECT_EQ(recorder.traces,
+              QStringList{QStringLiteral("Exception dans classe_page : maj_aide_contextuelle")});
     EXPECT_TRUE(page.controles.at(0)->toolTip().contains(QStringLiteral("Explication 1")));
 }
 

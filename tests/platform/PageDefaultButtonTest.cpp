@@ -10,6 +10,13 @@
 #include <gtest/gtest.h>
 
 namespace {
+// A push button whose style options the test can read.
+struct ProbedButton : QPushButton
+{
+    using QPushButton::initStyleOption;
+    using QPushButton::QPushButton;
+};
+
 // A page as the program has them: a plain widget holding controls, not a dialog.
 struct Page
 {
@@ -19,7 +26,7 @@ struct Page
     QCheckBox* box = new QCheckBox(QStringLiteral("case"), page);
     RaisingTextArea* area = new RaisingTextArea(page);
     QPushButton* other = new QPushButton(QStringLiteral("Annuler"), page);
-    QPushButton* ok = new QPushButton(QStringLiteral("OK"), page);
+    ProbedButton* ok = new ProbedButton(QStringLiteral("OK"), page);
 
     Page()
     {
@@ -88,12 +95,7 @@ TEST(PageDefaultButton, TheButtonCarriesTheDefaultMark)
     Page page;
     EXPECT_TRUE(page.ok->isDefault());
     QStyleOptionButton option;
-    option.initFrom(page.ok);
-    struct Probe : QPushButton
-    {
-        using QPushButton::initStyleOption;
-    };
-    static_cast<Probe*>(page.ok)->initStyleOption(&option);
+    page.ok->initStyleOption(&option);
     EXPECT_TRUE(option.features & QStyleOptionButton::DefaultButton);
     EXPECT_FALSE(page.other->isDefault());
 }

@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -130,4 +132,108 @@ TEST(EndToEnd, DesktopFiles)
     const QString types = read(mime);
     EXPECT_TRUE(types.contains(QStringLiteral("<glob pattern=\"*.punctavo\"/>")));
     EXPECT_TRUE(types.contains(QStringLiteral("<glob pattern=\"*.objectif_punctavo\"/>")));
+}
+
+// `cmake --install` into a live prefix puts the icon into the icon theme, names it in the menu
+// entry and refreshes the prefix's MIME and desktop databases, so that a file manager reading
+// that prefix opens the program's files with it. A staged install (DESTDIR) refreshes nothing.
+TEST(EndToEnd, InstalledTheProgramOpensItsFilesAndShowsItsIcon)
+{
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const auto install = [](const QString& prefix, const QString& staging) {
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("DESTDIR"));
+        if (!staging.isEmpty()) {
+            environment.insert(QStringLiteral("DESTDIR"), staging);
+        }
+        process.setProcessEnvironment(environment);
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        process.start(QStringLiteral(PUNCTAVO_CMAKE),
+                      {QStringLiteral("--install"), QStringLiteral(PUNCTAVO_BUILD_DIR),
+                       QStringLiteral("--prefix"), prefix});
+        const bool ended = process.waitForFinished(120000);
+        const QString output = QString::fromUtf8(process.readAll());
+        EXPECT_TRUE(ended && process.exitStatus() == QProcess::NormalExit &&
+                    process.exitCode() == 0)
+            << output.toStdString();
+        EXPECT_FALSE(output.contains(QStringLiteral("CMake Warning"))) << output.toStdString();
+    };
+
+    const QString prefix = root.filePath(QStringLiteral("prefix"));
+    install(prefix, {});
+    const QDir share(prefix + QStringLiteral("/share"));
+    for (const int size : {48, 64, 128, 256}) {
+        const QImage icon(share.filePath(
+            QStringLiteral("icons/hicolor/%1x%1/apps/punctavo-medica.png").arg(size)));
+        EXPECT_EQ(icon.size(), QSize(size, size)) << size;
+        EXPECT_EQ(qAlpha(icon.pixel(0, 0)), 0) << size; // no ground around the logo
+        EXPECT_EQ(qAlpha(icon.pixel(size / 2, size / 2)), 255) << size;
+    }
+    const QString entry =
+        read(share.filePath(QStringLiteral("applications/punctavo-medica.desktop")));
+    EXPECT_TRUE(entry.contains(QStringLiteral("\nIcon=punctavo-medica\n"))) << entry.toStdString();
+    EXPECT_TRUE(
+        entry.contains(QStringLiteral("\nExec=\"%1/bin/punctavo-medica\" %F\n").arg(prefix)))
+        << entry.toStdString();
+    // The databases every file manager reads.
+    const QString globs = read(share.filePath(QStringLiteral("mime/globs2")));
+    const QString handlers = read(share.filePath(QStringLiteral("applications/mimeinfo.cache")));
+    for (const char* kind : {"state:*.punctavo", "goal:*.objectif_punctavo"}) {
+        EXPECT_TRUE(globs.contains(QStringLiteral("application/x-punctavo-") + QLatin1String(kind)))
+            << kind;
+    }
+    for (const char* kind : {"state", "goal"}) {
+        EXPECT_TRUE(
+            handlers.contains(QStringLiteral("application/x-punctavo-%1=punctavo-medica.desktop;")
+                                  .arg(QLatin1String(kind))))
+            << handlers.toStdString();
+    }
+
+    // What GIO's file managers make of a state file, where GIO's command is installed.
+    const QString gio = QStandardPaths::findExecutable(QStringLiteral("gio"));
+    if (!gio.isEmpty()) {
+        QFile etat(root.filePath(QStringLiteral("etat.punctavo")));
+        ASSERT_TRUE(etat.open(QIODevice::WriteOnly));
+        etat.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<punctavo_medica/>\n");
+        etat.close();
+        const auto ask = [&](const QStringList& arguments) {
+            QProcess process;
+            QProcessEnvironment environment;
+            environment.insert(QStringLiteral("PATH"), QStringLiteral("/usr/bin:/bin"));
+            environment.insert(QStringLiteral("LANG"), QStringLiteral("C"));
+            environment.insert(QStringLiteral("HOME"), root.path());
+            environment.insert(QStringLiteral("XDG_DATA_HOME"),
+                               root.filePath(QStringLiteral("data")));
+            environment.insert(QStringLiteral("XDG_DATA_DIRS"),
+                               share.path() + QStringLiteral(":/usr/share"));
+            process.setProcessEnvironment(environment);
+            process.start(gio, arguments);
+            process.waitForFinished(30000);
+            return QString::fromUtf8(process.readAllStandardOutput());
+        };
+        EXPECT_TRUE(ask({QStringLiteral("info"), QStringLiteral("-a"),
+                         QStringLiteral("standard::content-type"), etat.fileName()})
+                        .contains(QStringLiteral("content-type: application/x-punctavo-state\n")));
+        const QString application =
+            ask({QStringLiteral("mime"), QStringLiteral("application/x-punctavo-state")});
+        EXPECT_TRUE(application.section(QLatin1Char('\n'), 0, 0)
+                        .endsWith(QStringLiteral(": punctavo-medica.desktop")))
+            << application.toStdString();
+    }
+
+    // Staged for a package: the files are there, no database is refreshed, nothing is written
+    // at the prefix itself.
+    const QString later = root.filePath(QStringLiteral("later"));
+    const QString staging = root.filePath(QStringLiteral("staging"));
+    install(later, staging);
+    const QDir staged(staging + later + QStringLiteral("/share"));
+    EXPECT_TRUE(
+        QFileInfo::exists(staged.filePath(QStringLiteral("mime/packages/punctavo-medica.xml"))));
+    EXPECT_TRUE(QFileInfo::exists(
+        staged.filePath(QStringLiteral("icons/hicolor/64x64/apps/punctavo-medica.png"))));
+    EXPECT_FALSE(QFileInfo::exists(staged.filePath(QStringLiteral("mime/mime.cache"))));
+    EXPECT_FALSE(QFileInfo::exists(staged.filePath(QStringLiteral("applications/mimeinfo.cache"))));
+    EXPECT_FALSE(QFileInfo::exists(later));
 }

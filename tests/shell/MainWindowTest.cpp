@@ -15,6 +15,7 @@
 #include <QStackedWidget>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 // The window after a launch that opened the objective and text tabs.
@@ -35,6 +36,13 @@ QWidget* shown(class w_main& fenetre)
         }
     }
     return nullptr;
+}
+
+// The list as a standard vector, for comparisons: Qt 6.4 compares two empty QList<int> with a
+// memcmp that gets a null pointer.
+std::vector<int> asVector(const QList<int>& list)
+{
+    return {list.begin(), list.end()};
 }
 } // namespace
 
@@ -103,7 +111,7 @@ TEST(MainWindow, MontrerTable)
         int courant;
         int precedent;
         QStringList journal;
-        QList<int> updates;
+        std::vector<int> updates;
     };
     const Case cases[] = {
         {"same page does nothing", {1}, true, 1, 1, 1, 0, {}, {}},
@@ -144,7 +152,7 @@ TEST(MainWindow, MontrerTable)
         EXPECT_EQ(f.fenetre().contenu_courant, c.courant) << c.name;
         EXPECT_EQ(f.fenetre().contenu_onglet_precedent, c.precedent) << c.name;
         EXPECT_EQ(f.pages.journal, c.journal) << c.name;
-        EXPECT_EQ(f.selfTrainingUpdates, c.updates) << c.name;
+        EXPECT_EQ(asVector(f.selfTrainingUpdates), c.updates) << c.name;
     }
 }
 

@@ -8,19 +8,22 @@
 #include "pages/objective/globales_specifiques.h"
 #include "platform/RaisingCheckBox.h"
 #include "platform/RaisingPopupMenu.h"
+#include "platform/ToolWindowActivation.h"
 #include "shell/cp_accueil.h"
 #include "shell/cp_onglets.h"
 #include "support/bibliotheque_v2.h"
 #include "support/ensemble_fichiers_drop.h"
+#include "tabstrip/CustomTabPanelTabs.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QImage>
 #include <QScreen>
 #include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
-const QString k_indice = QStringLiteral("\r\rNaviguez avec les flèches ci-dessous\u00A0!");
+const QString k_indice = QStringLiteral("\r\rNaviguez avec les flèches ci-dessous !");
 
 QAction* menuFormation(class w_main& fenetre)
 {
@@ -32,6 +35,13 @@ QString arrows(const class w_formation& w)
 {
     return QStringLiteral("%1 %2").arg(w.bt_moins->isEnabled() ? "on" : "off",
                                        w.bt_plus->isEnabled() ? "on" : "off");
+}
+
+// Gives the focus to a window as the window system does, and waits until Qt has taken it in.
+bool activate(QWidget* window)
+{
+    window->activateWindow();
+    return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }, 5000);
 }
 
 // The user's choice of a topic row.
@@ -72,24 +82,56 @@ TEST(SelfTrainingWindow, PlacementBesideTheMainWindowAndWithinTheScreen)
     } cases[] = {
         // To the left of the main window, 10 pixels apart.
         {{400, 100, 640, 430}, {0, 0, 1600, 1000}, {90, 100}},
-        // No room on the left, more room below: at the bottom of the screen.
-        {{200, 100, 640, 430}, {0, 22, 1600, 800}, {10, 382}},
-        // No room on the left, more room above: just above the main window.
-        {{200, 600, 640, 430}, {0, 22, 1600, 1000}, {10, 138}},
+        // No room on the left: to the right, 10 pixels apart, at the main window's top.
+        {{200, 100, 640, 430}, {0, 22, 1600, 800}, {850, 100}},
+        {{155, 100, 640, 430}, {0, 0, 1105, 1024}, {805, 100}}, // just fits
+        // No room on either side, more room below: at the bottom of the screen.
+        {{155, 100, 640, 430}, {0, 22, 1104, 800}, {10, 382}},
+        // No room on either side, more room above: just above the main window.
+        {{200, 600, 640, 430}, {0, 22, 1024, 1000}, {10, 138}},
         // More room below, and enough of it: just below the main window.
-        {{0, 0, 640, 430}, {0, 0, 1600, 1024}, {10, 456}},
+        {{0, 0, 640, 430}, {0, 0, 900, 1024}, {10, 456}},
         // More room above but not enough: at the top of the screen.
-        {{200, 400, 640, 430}, {0, 0, 1600, 840}, {10, 26}},
+        {{200, 400, 640, 430}, {0, 0, 1024, 840}, {10, 26}},
         // Beside a main window that reaches below the screen: pulled up onto it.
         {{400, 100, 640, 430}, {0, 0, 1024, 500}, {90, 70}},
         // A screen lower than the window: its top edge shows.
-        {{200, 300, 640, 430}, {0, 22, 1600, 400}, {10, 22}},
+        {{200, 300, 640, 430}, {0, 22, 1024, 400}, {10, 22}},
         // The main window on a second screen, on the right of the first.
-        {{1700, 100, 640, 430}, {1600, 0, 1280, 1000}, {1610, 556}},
+        {{1700, 100, 640, 430}, {1600, 0, 1280, 1000}, {2350, 100}},
+        {{1700, 100, 640, 430}, {1600, 0, 1024, 1000}, {1610, 556}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(w_formation::placement(c.principale, fenetre, c.ecran), c.attendu)
             << c.principale.x() << "," << c.principale.y();
+    }
+}
+
+// The main window where the program opens it on common screens, and the self-training window
+// beside it, on the screen and clear of it.
+TEST(SelfTrainingWindow, PlacedClearOfTheMainWindowOnCommonScreens)
+{
+    const QSize fenetre(300, 430);
+    struct Case
+    {
+        QRect ecran;
+        QPoint attendu;
+    } cases[] = {
+        {{0, 0, 1280, 1024}, {805, 297}}, // on the right
+        {{0, 0, 1366, 768}, {848, 169}},  // on the right
+        {{0, 27, 1366, 741}, {848, 182}}, // on the right, under a panel
+        {{0, 0, 1920, 1080}, {165, 325}}, // on the left
+        {{0, 0, 800, 600}, {10, 160}},    // no room beside: at the bottom, over it
+    };
+    for (const Case& c : cases) {
+        const QRect principale(w_main::placement(c.ecran, fenetre.width()), QSize(640, 430));
+        const QRect place(w_formation::placement(principale, fenetre, c.ecran), fenetre);
+        EXPECT_EQ(place.topLeft(), c.attendu) << c.ecran.width() << "x" << c.ecran.height();
+        EXPECT_TRUE(c.ecran.contains(place)) << c.ecran.width() << "x" << c.ecran.height();
+        if (c.ecran.width() > 640 + 10 + 300) {
+            EXPECT_FALSE(place.intersects(principale))
+                << c.ecran.width() << "x" << c.ecran.height();
+        }
     }
 }
 
@@ -121,6 +163,32 @@ TEST(SelfTrainingWindow, EnteringOnTheWelcomePageAndLeaving)
     EXPECT_FALSE(menuFormation(f.fenetre())->isChecked());
     w.montrer();
     EXPECT_EQ(w.pos(), laissee);
+}
+
+// A floating window of the main window: while it has the focus, the main window's tab strip
+// looks active, also after a page chosen here, and the menu shortcuts work.
+TEST(SelfTrainingWindow, FloatsOverTheMainWindowWhichStaysActive)
+{
+    SelfTrainingFixture f;
+    class w_formation& w = f.formation();
+    class w_main& fenetre = f.fenetre();
+    EXPECT_EQ(w.parentWidget(), &fenetre);
+    EXPECT_EQ(w.windowType(), Qt::Tool);
+    fenetre.montrer(0, 0);
+    const CustomTabPanelTabs& strip = *fenetre.p_onglets->bt_onglets();
+    ASSERT_TRUE(activate(&fenetre));
+    EXPECT_TRUE(strip.isEnabled());
+
+    w.montrer();
+    ASSERT_TRUE(activate(&w));
+    EXPECT_TRUE(strip.isEnabled());
+    EXPECT_TRUE(ToolWindowActivation::isActive(&strip));
+    choose(w, 5); // "Vérifier la version de ce logiciel"
+    ASSERT_EQ(fenetre.contenu_courant, 4);
+    EXPECT_TRUE(strip.isEnabled());
+
+    QTest::keyClick(w.popup_formation, Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_EQ(f.exits, 1);
 }
 
 TEST(SelfTrainingWindow, TopicPopupDrivesThePages)

@@ -3,6 +3,8 @@
 #include "controls/st_centre.h"
 #include "controls/st_lien.h"
 #include "platform/CrLabel.h"
+#include "platform/CrToolTip.h"
+#include "platform/LineEnds.h"
 #include "platform/RaisingPopupMenu.h"
 #include "shell/cp_formation_memo.h"
 #include "support/bibliotheque_v2.h"
@@ -11,6 +13,8 @@
 #include <QFile>
 #include <QPushButton>
 #include <QTest>
+#include <QTextDocument>
+#include <QToolTip>
 #include <gtest/gtest.h>
 
 namespace {
@@ -69,11 +73,16 @@ TEST(StatePage, ExplainsAndTakesPartInTheSelfTraining)
     EXPECT_FALSE(w.bt_moins->isEnabled());
     EXPECT_EQ(w.popup_formation->listIndex(), 3);
 
-    // With the contextual help on, the page's tooltip is that text, and its controls get none.
+    // With the contextual help on, the page's tooltip is that text, wrapped, and its controls
+    // get none.
     ShellPorts::setContextualHelp([] { return true; });
     page.maj_aide_contextuelle();
     ShellPorts::setContextualHelp({});
-    EXPECT_TRUE(page.toolTip().contains(k_introduction));
+    QTextDocument tooltip;
+    tooltip.setHtml(page.toolTip());
+    EXPECT_EQ(LineEnds::toSystem(tooltip.toRawText()),
+              CrToolTip::lines(k_introduction, QToolTip::font(), CrToolTip::wrapWidth)
+                  .join(QLatin1Char('\r')));
     EXPECT_TRUE(page.bt_enregistrer->toolTip().isEmpty());
 }
 

@@ -14,6 +14,7 @@
 #include "pages/text/ObjectiveSummary.h"
 #include "pages/text/csp_creer_un.h"
 #include "platform/CrLabel.h"
+#include "platform/CrToolTip.h"
 #include "platform/FontSystem.h"
 #include "platform/RaisingCheckBox.h"
 #include "platform/RaisingPopupMenu.h"
@@ -31,11 +32,13 @@
 #include "tabstrip/CustomTabPanelTabs.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QRegularExpression>
+#include <QToolTip>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -542,4 +545,48 @@ TEST(UserFlowsAuditRestore, AnInvalidObjectiveNeverReachesTheTextPageNorThePrefe
         EXPECT_EQ(current(), valide);
         EXPECT_EQ(suivant.fenetre().contenu_courant, 0) << "the page shown at the quit comes back";
     }
+}
+
+// With the contextual help on, every tooltip of every page, as Qt shows it, fits within a
+// screen 1280 pixels wide: the long help texts are wrapped.
+TEST(UserFlowsAuditHelp, EveryTooltipOfEveryPageFitsA1280PixelScreen)
+{
+    TestFolders folders;
+    AlertResponder alerts;
+    InstalledFonts fonts;
+    Program p(folders);
+    p.launch();
+    ShellPorts::setContextualHelp([] { return true; });
+    p.fenetre().maj_aide_contextuelle();
+
+    for (const int code : {0, 1, 4, 5, 6, 7}) {
+        classe_page* page = p.fenetre().page(code);
+        ASSERT_NE(page, nullptr) << code;
+        QList<QWidget*> widgets = page->findChildren<QWidget*>();
+        widgets.prepend(page);
+        QSize widest;
+        QString widestText;
+        for (QWidget* widget : widgets) {
+            if (widget->toolTip().isEmpty()) {
+                continue;
+            }
+            QToolTip::showText(QPoint(0, 0), widget->toolTip(), widget);
+            const QWidget* label = nullptr;
+            for (const QWidget* shown : QApplication::topLevelWidgets()) {
+                if (shown->inherits("QTipLabel") && shown->isVisible()) {
+                    label = shown;
+                }
+            }
+            ASSERT_NE(label, nullptr) << widget->objectName().toStdString();
+            if (label->width() > widest.width()) {
+                widest = label->size();
+                widestText = widget->toolTip();
+            }
+        }
+        EXPECT_LE(widest.width(), 1280) << code << ": " << widestText.toStdString();
+        EXPECT_LE(widest.width(), CrToolTip::wrapWidth + 40) << code;
+        EXPECT_LE(widest.height(), 1024) << code;
+    }
+    QToolTip::hideText();
+    ShellPorts::setContextualHelp({});
 }

@@ -2,6 +2,7 @@
 
 #include "PictureWriter.h"
 
+#include <QDir>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QRadialGradient>
@@ -64,12 +65,14 @@ QImage drawAboutBackdrop()
     return image;
 }
 
-QImage drawLogo()
+QImage drawLogo(int size, const QColor& background)
 {
-    QImage image(64, 64, QImage::Format_RGB32);
-    image.fill(Qt::white);
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(background);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
+    // Drawn on a 64-pixel grid.
+    painter.scale(size / 64.0, size / 64.0);
     QRadialGradient glow(QPointF(24, 20), 60);
     glow.setColorAt(0.0, QColor(0xA8, 0x20, 0x20));
     glow.setColorAt(1.0, darkRed);
@@ -84,6 +87,19 @@ QImage drawLogo()
 
 bool writeAboutPictures(const QString& folder)
 {
+    // The logo stands on the grey of the dialogs that show it.
     return writePicture(drawAboutBackdrop(), folder, QStringLiteral("apropos.jpg")) &&
-           writePicture(drawLogo(), folder, QStringLiteral("Icone_64.jpg"));
+           writePicture(drawLogo(64, paper), folder, QStringLiteral("Icone_64.jpg"), 100);
+}
+
+bool writeIcons(const QString& themeFolder)
+{
+    for (const int size : {48, 64, 128, 256}) {
+        const QString folder = QStringLiteral("%1/%2x%2/apps").arg(themeFolder).arg(size);
+        if (!QDir().mkpath(folder) || !writePicture(drawLogo(size, Qt::transparent), folder,
+                                                    QStringLiteral("punctavo-medica.png"))) {
+            return false;
+        }
+    }
+    return true;
 }

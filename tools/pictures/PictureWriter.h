@@ -5,4 +5,6 @@
 
 // Writes a generated picture into the output folder, replacing the file only once the new
 // one is complete. Returns false (after saying why on stderr) when it cannot.
-bool writePicture(const QImage& image, const QString& folder, const QString& fileName);
+// `quality` is the JPEG quality, 0 to 100.
+bool writePicture(const QImage& image, const QString& folder, const QString& fileName,
+                  int quality = 92);
