@@ -125,8 +125,9 @@ void choisit_importe_fichier_memo(const FileType* type_fichier);
 // Restores a state or objective file and tells the user how completely.
 void importe_fichier_memo(const QString& fichier);
 
-// Called with "memo" after a state or objective file was restored, so that the main window
-// brings its pages up to date (the main window's maj_depuis).
+// Called with "memo" after a state or objective file was restored and the user told how
+// completely, so that the main window brings its pages up to date (the main window's
+// maj_depuis).
 void setRestoreListener(std::function<void(const QString& source)> listener);
 
 // Test hook: called once half of a settings file has been written, before the rest is

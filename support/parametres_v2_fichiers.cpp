@@ -381,14 +381,16 @@ void importe_fichier_memo(const QString& fichier)
         const int lus = importe_xml(fichier);
         if (lus != 0) {
             import_export_parametres(QStringLiteral("memo"), QStringLiteral("import"));
-            if (restoreListener()) {
-                restoreListener()(QStringLiteral("memo"));
-            }
             montrer(lus < etat_courant
                         ? QString::fromUtf8("Le paramétrage du logiciel a été partiellement "
                                             "restauré !")
                         : QString::fromUtf8("Le paramétrage du logiciel a été totalement "
                                             "restauré !"));
+            // The pages hear of the restore once the user has read its report: what they say
+            // of it (an objective that cannot be used) then comes last.
+            if (restoreListener()) {
+                restoreListener()(QStringLiteral("memo"));
+            }
         } else {
             montrer(QString::fromUtf8("Ce fichier ne semble pas être un état enregistré de cette "
                                       "application !"));

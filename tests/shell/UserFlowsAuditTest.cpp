@@ -530,10 +530,11 @@ TEST(UserFlowsAuditRestore, AnInvalidObjectiveNeverReachesTheTextPageNorThePrefe
             EXPECT_EQ(gs::Nb_prescriptions_oui, 0);
             EXPECT_EQ(p.fenetre().contenu_courant, 0);
             EXPECT_EQ(p.ongletDevant(), u8("Voir ou redéfinir l'objectif"));
+            // The restore's report first, then why the objective cannot be used.
             ASSERT_EQ(alerts.calls().size(), avant + 2);
-            EXPECT_EQ(alerts.calls().at(avant).texte, message);
-            EXPECT_EQ(alerts.calls().at(avant + 1).texte,
+            EXPECT_EQ(alerts.calls().at(avant).texte,
                       u8("Le paramétrage du logiciel a été totalement restauré !"));
+            EXPECT_EQ(alerts.calls().at(avant + 1).texte, message);
             // The text page stays out of reach.
             p.fenetre().menu_item(QStringLiteral("menu_creer_texte"))->trigger();
             EXPECT_EQ(p.fenetre().contenu_courant, 0);
