@@ -16,7 +16,6 @@
 #include "platform/CodePoints.h"
 #include "platform/CrLabel.h"
 #include "platform/FileAccess.h"
-#include "platform/FontSystem.h"
 #include "platform/PixelFont.h"
 #include "platform/RaisingPopupMenu.h"
 #include "platform/RuntimePopupMenu.h"
@@ -647,7 +646,7 @@ void csp_creer_un::bt_voir_Action()
         !FileAccess::canRead(dossier)) {
         return;
     }
-    FontSystem::current().openFolder(dossier);
+    w_polices().montre_dossier(dossier);
 }
 
 // --- Abbreviations
