@@ -109,10 +109,14 @@ protected:
     {
         OpenedTextPageTest::SetUp();
         // The Braille fonts themselves, so that their lines have the widths of the real thing.
-        for (const char* file : {"Ponctil View 24.ttf", "Ponctil Embo 24.ttf"}) {
-            QFontDatabase::addApplicationFont(QStringLiteral(PUNCTAVO_TEST_RESOURCES_DIR "/") +
-                                              QLatin1String(file));
-        }
+        static const bool registered = [] {
+            for (const char* file : {"Ponctil View 24.ttf", "Ponctil Embo 24.ttf"}) {
+                QFontDatabase::addApplicationFont(QStringLiteral(PUNCTAVO_TEST_RESOURCES_DIR "/") +
+                                                  QLatin1String(file));
+            }
+            return true;
+        }();
+        Q_UNUSED(registered)
         setObjective(0, 0);
         handOver();
     }
