@@ -1,13 +1,25 @@
 #include "platform/FontSystem.h"
 
 #include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTemporaryFile>
 #include <QUrl>
+
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 FontSystem* testSystem = nullptr;
+
+constexpr mode_t kFolderMode = 0755;
+constexpr mode_t kFileMode = 0644;
 
 QString asFolderPath(const QString& path)
 {
@@ -73,6 +85,40 @@ bool FontSystem::registerWithApplication(const QStringList& fontFiles)
         }
     }
     return allAdded;
+}
+
+bool FontSystem::makeFontFolder(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(QDir::cleanPath(path));
+    if (::mkdir(name.constData(), kFolderMode) != 0) {
+        return false;
+    }
+    // The umask took bits off the mode: they are given back to the folder just made.
+    const int folder = ::open(name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (folder < 0) {
+        return false;
+    }
+    const bool readable = ::fchmod(folder, kFolderMode) == 0;
+    ::close(folder);
+    return readable;
+}
+
+bool FontSystem::writeFontFile(const QString& path, const QByteArray& bytes)
+{
+    const QFileInfo target(path);
+    QTemporaryFile temporary(target.absolutePath() + QStringLiteral("/.") + target.fileName() +
+                             QStringLiteral(".XXXXXX"));
+    if (!temporary.open() || temporary.write(bytes) != bytes.size() || !temporary.flush() ||
+        ::fchmod(temporary.handle(), kFileMode) != 0 || ::fsync(temporary.handle()) != 0) {
+        return false;
+    }
+    // rename() puts the file in the place of whatever bears the name, a link included.
+    if (::rename(QFile::encodeName(temporary.fileName()).constData(),
+                 QFile::encodeName(target.absoluteFilePath()).constData()) != 0) {
+        return false;
+    }
+    temporary.setAutoRemove(false);
+    return true;
 }
 
 FontSystem& FontSystem::current()

@@ -38,6 +38,15 @@ public:
     // Adds each font file to the application's font database. False when one is refused.
     static bool registerWithApplication(const QStringList& fontFiles);
 
+    // Font folders and files that every user of the machine may read, whatever the umask of
+    // the one who installs them: a folder 0755, a file 0644.
+    // Makes the folder (its parent must exist). False when it cannot be made.
+    static bool makeFontFolder(const QString& path);
+    // Writes the file through a temporary file beside it that then takes its name, so that a
+    // failed write leaves an earlier file as it was, and a link standing at the path is
+    // replaced by the file, never written through. False when the file could not be written.
+    static bool writeFontFile(const QString& path, const QByteArray& bytes);
+
     // The font system in use: the desktop's, or the one a test installed.
     static FontSystem& current();
     // Puts a test's font system in place (not owned); nullptr restores the desktop's.

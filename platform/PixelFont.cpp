@@ -26,6 +26,13 @@ QFont PixelFont::interface(double size, bool bold)
     return make(kg_police, size, bold);
 }
 
+QFont PixelFont::makeOrInterface(const QString& name, double size)
+{
+    QFont font = make(name, size);
+    font.setFamilies({family(name), kg_police});
+    return font;
+}
+
 void PixelFont::setApplicationDefault()
 {
     // Without a class name, Qt also drops the per-class fonts the desktop theme gave.

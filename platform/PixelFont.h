@@ -26,6 +26,11 @@ public:
     // The interface font at the given size.
     static QFont interface(double size, bool bold = false);
 
+    // A font that asks for the named family first and for the interface font next, so that
+    // where the family is not installed the text is drawn in the interface font, never in the
+    // face that fontconfig would put in its place.
+    static QFont makeOrInterface(const QString& name, double size);
+
     // Makes the interface font at the standard size the application's default, for every
     // kind of widget, so that no control, menu or tooltip falls back to Qt's own font.
     // Needs the application object.

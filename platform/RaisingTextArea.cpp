@@ -20,7 +20,12 @@ RaisingTextArea::RaisingTextArea(QWidget* parent) : QTextEdit(parent)
 
 QString RaisingTextArea::text() const
 {
-    return LineEnds::toSystem(document()->toRawText());
+    return programText(document()->toRawText());
+}
+
+QString RaisingTextArea::programText(const QString& documentText) const
+{
+    return LineEnds::toSystem(documentText);
 }
 
 void RaisingTextArea::setText(const QString& newText)
@@ -75,7 +80,7 @@ QMimeData* RaisingTextArea::createMimeDataFromSelection() const
     // Qt's own plain text of a selection turns no-break spaces into blanks.
     const QString selection = textCursor().selection().toRawText();
     auto* data = new QMimeData;
-    data->setText(LineEnds::toQt(LineEnds::toSystem(selection)));
+    data->setText(LineEnds::toQt(programText(selection)));
     return data;
 }
 

@@ -35,6 +35,11 @@ protected:
     QMimeData* createMimeDataFromSelection() const override;
     void insertFromMimeData(const QMimeData* source) override;
 
+    // The program's text for a stretch of the document's own text: every line end as CR. An
+    // area that puts characters into its document for the layout alone takes them out here,
+    // so that neither text() nor what is copied or dragged out holds them.
+    virtual QString programText(const QString& documentText) const;
+
 private:
     void documentChanged();
 

@@ -21,6 +21,22 @@ public:
     // Braille-font text: one Braille Patterns character per cell.
     static QString texte_braille(const QStringList& matrices);
 
+    // Where the lines of a display may break when it is shown. Qt breaks a line only where the
+    // Unicode rules allow it, and a display offers no such place: bullets, digits and Braille
+    // patterns all hold together. A long line would then be cut anywhere, through a cell, and
+    // the layout would search the rest of the line for a break at every line it makes. The
+    // text as laid out carries a zero-width space (k_coupure) wherever a line may break; it is
+    // never part of the display's text, and the result area takes it out of all it gives.
+    static constexpr char16_t k_coupure = u'\u200B';
+    // Dot matrices: a break after each bullet that stands between two cells.
+    static QString coupures_matrices(const QString& texte);
+    // Braille-font text: a break after each blank cell, so that lines end between words; and,
+    // within a run of more than k_cellules_sans_coupure other cells, after each of its cells.
+    static QString coupures_braille(const QString& texte);
+    static constexpr int k_cellules_sans_coupure = 64;
+    // The display's text of a text as laid out: the break marks taken out.
+    static QString sans_coupures(const QString& texte);
+
     // The font and size of each display.
     static QString police_matrices();
     static constexpr int taille_matrices = 13;

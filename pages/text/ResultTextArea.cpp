@@ -1,26 +1,22 @@
 #include "pages/text/ResultTextArea.h"
 
-#include "platform/LineEnds.h"
+#include "pages/text/ResultDisplay.h"
 
-#include <QMimeData>
 #include <QTextCharFormat>
-#include <QTextCursor>
 
 ResultTextArea::ResultTextArea(QWidget* parent) : RaisingTextArea(parent) {}
 
 void ResultTextArea::setStyledText(const QString& text, const QFont& font)
 {
-    setText(text);
+    // Setting the text gives all of it the current character format in the same edit, so that
+    // a long text is laid out once, in its own font.
     QTextCharFormat format;
     format.setFont(font, QTextCharFormat::FontPropertiesAll);
-    QTextCursor whole(document());
-    whole.select(QTextCursor::Document);
-    whole.setCharFormat(format);
+    setCurrentCharFormat(format);
+    setText(text);
 }
 
-QMimeData* ResultTextArea::createMimeDataFromSelection() const
+QString ResultTextArea::programText(const QString& documentText) const
 {
-    QMimeData* data = RaisingTextArea::createMimeDataFromSelection();
-    data->setText(LineEnds::toSystem(data->text()));
-    return data;
+    return ResultDisplay::sans_coupures(RaisingTextArea::programText(documentText));
 }

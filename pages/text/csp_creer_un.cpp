@@ -17,7 +17,6 @@
 #include "platform/CodePoints.h"
 #include "platform/CrLabel.h"
 #include "platform/FileAccess.h"
-#include "platform/FontSystem.h"
 #include "platform/PixelFont.h"
 #include "platform/RaisingPopupMenu.h"
 #include "platform/RuntimePopupMenu.h"
@@ -555,8 +554,9 @@ void csp_creer_un::affiche()
     const int row = popup_affichage()->listIndex();
     if (row == ResultDisplay::k_matrices) {
         ch_sortie()->setStyledText(
-            ResultDisplay::texte_matrices(matrices),
-            PixelFont::make(ResultDisplay::police_matrices(), ResultDisplay::taille_matrices));
+            ResultDisplay::coupures_matrices(ResultDisplay::texte_matrices(matrices)),
+            PixelFont::makeOrInterface(ResultDisplay::police_matrices(),
+                                       ResultDisplay::taille_matrices));
         ch_sortie()->setSelection(0, 0);
         st_sortie()->setText(ResultDisplay::conseil_matrices());
         st_sortie()->show();
@@ -565,8 +565,12 @@ void csp_creer_un::affiche()
     if (!affichePolice(row)) {
         return;
     }
-    ch_sortie()->setStyledText(ResultDisplay::texte_braille(matrices),
-                               PixelFont::make(police_braille, ResultDisplay::taille_braille));
+    // The text holds only characters of the Braille font: no other face is merged in, so that
+    // none sets the height of its lines (the break marks take the font's own blank).
+    QFont police = PixelFont::make(police_braille, ResultDisplay::taille_braille);
+    police.setStyleStrategy(QFont::NoFontMerging);
+    ch_sortie()->setStyledText(
+        ResultDisplay::coupures_braille(ResultDisplay::texte_braille(matrices)), police);
     ch_sortie()->setSelection(0, INT_MAX);
     ch_sortie()->setFocus();
     st_sortie()->show();
@@ -654,7 +658,7 @@ void csp_creer_un::bt_voir_Action()
         !FileAccess::canRead(dossier)) {
         return;
     }
-    FontSystem::current().openFolder(dossier);
+    w_polices().montre_dossier(dossier);
 }
 
 // --- Abbreviations

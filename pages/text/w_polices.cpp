@@ -14,7 +14,6 @@
 #include <QFileInfo>
 #include <QPointer>
 #include <QPushButton>
-#include <QSaveFile>
 
 using bibliotheque_v2::eol;
 
@@ -81,23 +80,49 @@ bool sameFolder(const QString& a, const QString& b)
     return QDir::cleanPath(a) == QDir::cleanPath(b);
 }
 
-QString withSubFolders(QString folder, const QString& sous_dossier_1, const QString& sous_dossier_2)
+// The sub-folders in which the fonts go, outermost first: the second only below the first.
+QStringList subFolders(const QString& sous_dossier_1, const QString& sous_dossier_2)
 {
-    if (!sous_dossier_1.isEmpty()) {
-        folder += sous_dossier_1 + QLatin1Char('/');
-        if (!sous_dossier_2.isEmpty()) {
-            folder += sous_dossier_2 + QLatin1Char('/');
-        }
+    if (sous_dossier_1.isEmpty()) {
+        return {};
+    }
+    if (sous_dossier_2.isEmpty()) {
+        return {sous_dossier_1};
+    }
+    return {sous_dossier_1, sous_dossier_2};
+}
+
+QString withSubFolders(QString folder, const QStringList& names)
+{
+    for (const QString& name : names) {
+        folder += name + QLatin1Char('/');
     }
     return folder;
 }
 
-// Appends the sub-folder to the path and makes it when it is missing; false when it cannot
-// be made.
+// Appends the sub-folder to the path and makes it, for every user to read, when it is
+// missing; false when it cannot be made.
 bool enterSubFolder(QString& folder, const QString& name)
 {
     folder += name + QLatin1Char('/');
-    return isFolder(folder) || QDir().mkdir(folder);
+    return isFolder(folder) || FontSystem::makeFontFolder(folder);
+}
+
+// A fonts folder that exists can take the fonts when it may be written, and so may each of
+// the sub-folders on the way that is there already.
+bool canTakeFonts(const QString& fontsFolder, const QStringList& names)
+{
+    if (!FileAccess::canWrite(fontsFolder)) {
+        return false;
+    }
+    QString folder = fontsFolder;
+    for (const QString& name : names) {
+        folder += name + QLatin1Char('/');
+        if (isFolder(folder) && !FileAccess::canWrite(folder)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 enum class FontsFolder
@@ -107,16 +132,17 @@ enum class FontsFolder
     User,
 };
 
-// Where an installation goes: the machine-wide fonts folder when it may be written, else the
-// user's when it exists and may be written or can be made, else none.
-FontsFolder chooseFontsFolder(FontSystem& system, QString& path)
+// Where an installation goes: the machine-wide fonts folder when it and the sub-folders of
+// the fonts that it holds may be written, else the user's when so, or when it can be made,
+// else none.
+FontsFolder chooseFontsFolder(FontSystem& system, const QStringList& names, QString& path)
 {
     path = system.machineFontsFolder();
-    if (isFolder(path) && FileAccess::canWrite(path)) {
+    if (isFolder(path) && canTakeFonts(path, names)) {
         return FontsFolder::MachineWide;
     }
     path = system.userFontsFolder();
-    if (!path.isEmpty() && (isFolder(path) ? FileAccess::canWrite(path) : canBeCreated(path))) {
+    if (!path.isEmpty() && (isFolder(path) ? canTakeFonts(path, names) : canBeCreated(path))) {
         return FontsFolder::User;
     }
     path.clear();
@@ -280,8 +306,9 @@ bool w_polices::verifie_exporte_installe_polices(const QStringList& polices,
         return true;
     }
 
+    const QStringList sous_dossiers = subFolders(sous_dossier_1, sous_dossier_2);
     QString dossier_polices;
-    const FontsFolder choix = chooseFontsFolder(system, dossier_polices);
+    const FontsFolder choix = chooseFontsFolder(system, sous_dossiers, dossier_polices);
     if (choix == FontsFolder::None) {
         message(messageAdministrateur(manquantes));
         return false;
@@ -310,9 +337,8 @@ bool w_polices::verifie_exporte_installe_polices(const QStringList& polices,
             message(texte_erreur);
             return false;
         }
-        if (!sous_dossier_1.isEmpty()) {
-            if (!enterSubFolder(chemin_cible, sous_dossier_1) ||
-                (!sous_dossier_2.isEmpty() && !enterSubFolder(chemin_cible, sous_dossier_2))) {
+        for (const QString& nom : sous_dossiers) {
+            if (!enterSubFolder(chemin_cible, nom)) {
                 message(texte_erreur);
                 return false;
             }
@@ -331,7 +357,7 @@ bool w_polices::verifie_exporte_installe_polices(const QStringList& polices,
     }
 
     if (reponse == kEnregistrer) {
-        system.openFolder(chemin_cible);
+        montre_dossier(chemin_cible);
         return false;
     }
     if (!system.notify(dossier_polices, fichiers)) {
@@ -355,7 +381,7 @@ bool w_polices::exporte_polices(const QStringList& polices)
             return false;
         }
     }
-    FontSystem::current().openFolder(dossier);
+    montre_dossier(dossier);
     return true;
 }
 
@@ -367,7 +393,8 @@ QString w_polices::path_dossier_polices(const QString& nom_police, const QString
         if (!isFolder(dossier_polices) || !FileAccess::canRead(dossier_polices)) {
             continue;
         }
-        const QString dossier = withSubFolders(dossier_polices, sous_dossier_1, sous_dossier_2);
+        const QString dossier =
+            withSubFolders(dossier_polices, subFolders(sous_dossier_1, sous_dossier_2));
         const QString element = nom_police.isEmpty() ? dossier : dossier + nom_police + kExtension;
         if (QFileInfo::exists(element)) {
             return dossier;
@@ -420,17 +447,23 @@ bool w_polices::enregistre_fichier(const QString& nom_police, const QString& che
             return false;
         }
     }
-    // Written beside the file and then moved over it: a failed write leaves any earlier file
-    // as it was.
-    QSaveFile sortie(chemin);
-    const bool ecrit = FileAccess::canWrite(fichier.absolutePath()) &&
-                       sortie.open(QIODevice::WriteOnly) && sortie.write(octets) == octets.size() &&
-                       sortie.commit();
-    if (!ecrit) {
+    if (!FileAccess::canWrite(fichier.absolutePath()) ||
+        !FontSystem::writeFontFile(chemin, octets)) {
         message(texte_erreur);
         return false;
     }
     return true;
+}
+
+void w_polices::montre_dossier(const QString& dossier)
+{
+    if (FontSystem::current().openFolder(dossier)) {
+        return;
+    }
+    message(QString::fromUtf8("Le dossier\u00A0:") + eol(2) + QStringLiteral("  ") +
+            QDir::toNativeSeparators(QDir::cleanPath(dossier)) + eol(2) +
+            QString::fromUtf8("ne peut pas être ouvert automatiquement.\r\rOuvrez-le depuis "
+                              "votre gestionnaire de fichiers."));
 }
 
 void w_polices::validation(QWidget* controle)

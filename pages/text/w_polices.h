@@ -52,6 +52,9 @@ public:
                                  const QString& sous_dossier_2);
     // True when every font of the list is among the installed families; shows nothing.
     bool verifie_polices_au_lancement(const QStringList& polices);
+    // Shows the folder in the desktop's file manager; where it cannot be shown, tells the user
+    // which folder it is, so that the fonts in it can still be found.
+    void montre_dossier(const QString& dossier);
 
     // The name of the button that ended the last question; emptied before each question.
     QString retour_operateur;

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QLabel>
@@ -42,6 +43,30 @@ TEST(PixelFont, TheInterfaceFontIsInstalled)
         EXPECT_EQ(info.family(), kg_police);
         EXPECT_EQ(info.pixelSize(), 13);
         EXPECT_EQ(info.bold(), bold);
+    }
+}
+
+// A family that is not installed gives way to the interface font, not to the face fontconfig
+// would offer in its place (for "Comic Sans MS" on Debian, a calligraphic italic).
+TEST(PixelFont, MissingFamilyFallsBackToTheInterfaceFont)
+{
+    const QString installed = QStringLiteral("DejaVu Sans");
+    ASSERT_TRUE(QFontDatabase::families().contains(installed));
+    const QString missing = QStringLiteral("Comic Sans MS");
+    const struct
+    {
+        QString name;
+        QString resolved;
+    } cases[] = {
+        {installed, installed},
+        {QStringLiteral("Aucune Police De Ce Nom"), kg_police},
+        {missing, QFontDatabase::families().contains(missing) ? missing : kg_police},
+        {QStringLiteral("System"), kg_police},
+    };
+    for (const auto& c : cases) {
+        const QFont font = PixelFont::makeOrInterface(c.name, 13);
+        EXPECT_EQ(QFontInfo(font).family(), c.resolved) << c.name.toStdString();
+        EXPECT_EQ(QFontInfo(font).pixelSize(), 13) << c.name.toStdString();
     }
 }
 

@@ -4,19 +4,25 @@
 #include "pages/text/w_polices.h"
 #include "platform/FileAccess.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <cmath>
+#include <gtest/gtest.h>
 
-FakeFontSystem::FakeFontSystem()
+FakeFontSystem::FakeFontSystem() : FakeFontSystem(QString()) {}
+
+FakeFontSystem::FakeFontSystem(const QString& root) : givenRoot(root)
 {
     machine = makeFolder(QStringLiteral("usr/local/share/fonts"));
     makeFolder(QStringLiteral("home/.local/share"));
-    user = tree.path() + QStringLiteral("/home/.local/share/fonts/");
+    user = this->root() + QStringLiteral("/home/.local/share/fonts/");
     FontSystem::setForTests(this);
 }
 
@@ -38,12 +44,12 @@ bool FakeFontSystem::notify(const QString& fontsFolder, const QStringList& fontF
 bool FakeFontSystem::openFolder(const QString& folder)
 {
     openedFolders.append(folder);
-    return true;
+    return openResult;
 }
 
 QString FakeFontSystem::makeFolder(const QString& relativePath) const
 {
-    const QString path = tree.path() + QLatin1Char('/') + relativePath + QLatin1Char('/');
+    const QString path = root() + QLatin1Char('/') + relativePath + QLatin1Char('/');
     QDir().mkpath(path);
     return path;
 }
@@ -51,6 +57,56 @@ QString FakeFontSystem::makeFolder(const QString& relativePath) const
 void FakeFontSystem::denyMachineFolder() const
 {
     FileAccess::denyWriteForTests(machine);
+}
+
+namespace {
+const char* const kChildTree = "PUNCTAVO_TEST_FONTS_TREE";
+} // namespace
+
+UnprivilegedRun runAsUnprivilegedUser(const FakeFontSystem& fonts)
+{
+    UnprivilegedRun run;
+    const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
+    if (setpriv.isEmpty()) {
+        run.output = QStringLiteral("setpriv is missing: no user without privileges to run as");
+        return run;
+    }
+    // The program beside its resources, as installed, where the child may reach it.
+    const QString root = fonts.root();
+    const QString program = root + QStringLiteral("/bin/textpage_tests");
+    QDir().mkpath(root + QStringLiteral("/bin"));
+    QFile::remove(program);
+    QFile::copy(QCoreApplication::applicationFilePath(), program);
+    for (const char* font : {"Ponctil View 24.ttf", "Ponctil Embo 24.ttf"}) {
+        writeFile(root + QStringLiteral("/Resources/") + QLatin1String(font),
+                  resourceFont(QLatin1String(font)));
+    }
+    QFile::setPermissions(root, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                    QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther |
+                                    QFile::ExeOther);
+
+    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QLatin1String(kChildTree), root);
+    environment.insert(QStringLiteral("HOME"), root + QStringLiteral("/home"));
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    const QString id = QString::number(kUnprivilegedUser);
+    child.start(setpriv,
+                {QStringLiteral("--reuid=") + id, QStringLiteral("--regid=") + id,
+                 QStringLiteral("--clear-groups"), program,
+                 QStringLiteral("--gtest_filter=") + QLatin1String(test->test_suite_name()) +
+                     QLatin1Char('.') + QLatin1String(test->name())});
+    run.started = child.waitForFinished(60000);
+    run.exitCode = child.exitStatus() == QProcess::NormalExit ? child.exitCode() : -1;
+    run.output = QString::fromLocal8Bit(child.readAll());
+    return run;
+}
+
+QString childTreeRoot()
+{
+    return qEnvironmentVariable(kChildTree);
 }
 
 QuestionAnswerer::QuestionAnswerer(class w_polices& window, QString buttonName)

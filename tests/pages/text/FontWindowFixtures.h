@@ -24,6 +24,8 @@ class FakeFontSystem : public FontSystem
 {
 public:
     FakeFontSystem();
+    // Over a tree made earlier (by the test process that started this one).
+    explicit FakeFontSystem(const QString& root);
     ~FakeFontSystem() override;
 
     QStringList installedFamilies() override { return families; }
@@ -38,16 +40,39 @@ public:
     // through FileAccess).
     void denyMachineFolder() const;
 
+    // The root of the tree: a temporary folder, or the one given.
+    QString root() const { return givenRoot.isEmpty() ? tree.path() : givenRoot; }
+
     QTemporaryDir tree;
+    QString givenRoot;
     QString machine;
     QString user;
     QStringList families;
     bool notifyResult = true;
+    // What the desktop answers when asked to show a folder.
+    bool openResult = true;
     // What notify does besides recording and answering; none by default.
     std::function<bool(const QString&, const QStringList&)> onNotify;
     QList<QPair<QString, QStringList>> notifications;
     QStringList openedFolders;
 };
+
+// The file system's own permissions, as a user without privileges meets them: the test that
+// calls this runs again in a child process as user 65534, started through setpriv, over the
+// fake's tree; the child finds the tree's root in childTreeRoot(). A copy of the test program
+// and of the Braille fonts it installs lie in the tree, which every user may enter. The tests
+// run as root in CI, whom the file system never refuses anything.
+struct UnprivilegedRun
+{
+    bool started = false; // false: setpriv is missing, and why is in output
+    int exitCode = -1;
+    QString output;
+};
+UnprivilegedRun runAsUnprivilegedUser(const FakeFontSystem& fonts);
+// In such a child, the tree to work in; "" in the test process itself.
+QString childTreeRoot();
+// The user the child runs as, who may write into a folder of the tree only if it says so.
+constexpr unsigned kUnprivilegedUser = 65534;
 
 // Answers the font window's question the first time it is up: records its text, runs the
 // test's check while the window is shown, then presses the named button.

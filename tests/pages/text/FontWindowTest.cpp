@@ -9,7 +9,10 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 const QString kView = QStringLiteral("Ponctil View 24");
@@ -49,6 +52,14 @@ const QString kExportError =
     QString::fromUtf8("Une erreur est survenue\rpendant l'export d'une police !");
 const QString kInstallError =
     QString::fromUtf8("Une erreur est survenue\rpendant l'installation d'une police !");
+
+// The message that names a folder the desktop could not show.
+QString folderNotShown(const QString& folder)
+{
+    return QString::fromUtf8("Le dossier\u00A0:\r\r  ") + QDir::cleanPath(folder) +
+           QString::fromUtf8("\r\rne peut pas être ouvert automatiquement.\r\rOuvrez-le "
+                             "depuis votre gestionnaire de fichiers.");
+}
 
 const QString kInstaller = QStringLiteral("bt_installer");
 const QString kEnregistrer = QStringLiteral("bt_enregistrer");
@@ -333,17 +344,47 @@ TEST_F(FontWindow, ExistingFileIsReplacedOrKept)
     }
 }
 
-TEST_F(FontWindow, WriteErrorLeavesTheFormerFile)
+// The fonts folder may be written by all (as through a group of font managers), but not the
+// program's sub-folder in it, which another user made: the fonts go to the user's own folder,
+// as when the fonts folder itself may not be written, and the file already there is left as it
+// was.
+TEST_F(FontWindow, UnwritableSubFolderSendsTheFontsToTheUsersFolder)
 {
-    const QString file = machineSub() + kViewFile;
-    writeFile(file, "good font");
-    FileAccess::denyWriteForTests(machineSub());
-    alerts.answer(QStringLiteral("Remplacer"));
-    QuestionAnswerer answerer(window, kInstaller);
-    EXPECT_FALSE(installView());
-    EXPECT_EQ(alertTexts(), (QStringList{kReplaceView, kInstallError}));
-    EXPECT_EQ(contentsOf(file), QByteArray("good font"));
-    EXPECT_TRUE(fonts.notifications.isEmpty());
+    const QString childTree = childTreeRoot();
+    if (!childTree.isEmpty()) {
+        FakeFontSystem tree(childTree);
+        AlertResponder answers;
+        QuestionAnswerer answerer(window, kInstaller);
+        EXPECT_TRUE(window.verifie_exporte_installe_polices({kEmbo}, kSub, {}));
+        EXPECT_EQ(answerer.questions, QStringList{kQuestionOneUser});
+        EXPECT_EQ(alertTexts(), QStringList{});
+        return;
+    }
+    writeFile(machineSub() + kEmboFile, "former font");
+    const auto mode = [](const QString& path, mode_t bits) {
+        ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), bits), 0) << path.toStdString();
+    };
+    mode(fonts.machine, 0777);
+    for (const char* folder : {"/home", "/home/.local", "/home/.local/share"}) {
+        mode(fonts.root() + QLatin1String(folder), 0777);
+    }
+    if (geteuid() != 0) {
+        // Its owner may not write into it either.
+        mode(machineSub(), 0555);
+        QuestionAnswerer answerer(window, kInstaller);
+        EXPECT_TRUE(window.verifie_exporte_installe_polices({kEmbo}, kSub, {}));
+        EXPECT_EQ(answerer.questions, QStringList{kQuestionOneUser});
+        mode(machineSub(), 0755);
+    } else {
+        mode(machineSub(), 0755);
+        const UnprivilegedRun run = runAsUnprivilegedUser(fonts);
+        if (!run.started) {
+            GTEST_SKIP() << run.output.toStdString();
+        }
+        EXPECT_EQ(run.exitCode, 0) << run.output.toStdString();
+    }
+    EXPECT_EQ(contentsOf(userSub() + kEmboFile), resourceFont(kEmboFile));
+    EXPECT_EQ(contentsOf(machineSub() + kEmboFile), QByteArray("former font"));
 }
 
 TEST_F(FontWindow, SubFolderThatCannotBeMadeIsAnInstallError)
@@ -498,6 +539,122 @@ TEST_F(FontWindow, FolderOfTheInstalledFont)
                                      : tree.tree.path() + QLatin1Char('/') + c.expectedBelowRoot;
         EXPECT_EQ(window.path_dossier_polices(c.nom, c.sous_dossier_1, c.sous_dossier_2), expected);
     }
+}
+
+// An administrator whose umask lets nobody else read still installs fonts that every user's
+// fontconfig sees, machine-wide; a user's own installation gets the same modes.
+TEST_F(FontWindow, FontsInstalledUnderAStrictUmaskCanBeReadByEveryUser)
+{
+    const QString machineFile =
+        QStringLiteral("/usr/local/share/fonts/Punctavo Medica/") + kViewFile;
+    const QString childTree = childTreeRoot();
+    if (!childTree.isEmpty()) {
+        EXPECT_EQ(contentsOf(childTree + machineFile), resourceFont(kViewFile));
+        return;
+    }
+    const auto modeOf = [](const QString& path) {
+        struct stat status = {};
+        return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & 07777
+                                                                         : 0;
+    };
+    const mode_t umaskBefore = ::umask(077);
+    const auto umaskBack = qScopeGuard([&] { ::umask(umaskBefore); });
+    {
+        QuestionAnswerer answerer(window, kInstaller);
+        EXPECT_TRUE(window.verifie_exporte_installe_polices({kView}, kSub, {}));
+    }
+    fonts.denyMachineFolder();
+    {
+        QuestionAnswerer answerer(window, kInstaller);
+        EXPECT_TRUE(window.verifie_exporte_installe_polices({kEmbo}, kSub, {}));
+    }
+    ::umask(umaskBefore);
+    for (const QString& folder : {machineSub(), userSub()}) {
+        SCOPED_TRACE(folder.toStdString());
+        EXPECT_EQ(modeOf(folder), 0755u);
+    }
+    EXPECT_EQ(modeOf(machineSub() + kViewFile), 0644u);
+    EXPECT_EQ(modeOf(userSub() + kEmboFile), 0644u);
+
+    if (geteuid() == 0) {
+        const UnprivilegedRun run = runAsUnprivilegedUser(fonts);
+        if (!run.started) {
+            GTEST_SKIP() << run.output.toStdString();
+        }
+        EXPECT_EQ(run.exitCode, 0) << run.output.toStdString();
+    }
+}
+
+// A link standing where the font goes is replaced by the font's file; whatever it points to,
+// a file elsewhere or nothing, is never written.
+TEST_F(FontWindow, ALinkWhereTheFontGoesIsReplacedNeverWrittenThrough)
+{
+    const QString elsewhere = fonts.makeFolder(QStringLiteral("elsewhere"));
+    const QString exportFolder = fonts.makeFolder(QStringLiteral("export"));
+    const QString target = elsewhere + QStringLiteral("target.ttf");
+    const struct
+    {
+        const char* what;
+        bool dangling;
+        bool install; // else an export
+    } cases[] = {
+        {"install over a link to a file elsewhere", false, true},
+        {"install over a dangling link", true, true},
+        {"export over a link to a file elsewhere", false, false},
+        {"export over a dangling link", true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(target);
+        if (!c.dangling) {
+            writeFile(target, "not a font");
+        }
+        const QString file = (c.install ? machineSub() : exportFolder) + kViewFile;
+        QDir().mkpath(QFileInfo(file).absolutePath());
+        QFile::remove(file);
+        ASSERT_TRUE(QFile::link(target, file));
+
+        class w_polices fresh;
+        AlertResponder answers;
+        answers.answer(QStringLiteral("Remplacer"));
+        FolderChoice choice(exportFolder);
+        QuestionAnswerer answerer(fresh, kInstaller);
+        EXPECT_TRUE(c.install ? fresh.verifie_exporte_installe_polices({kView}, kSub, {})
+                              : fresh.exporte_polices({kView}));
+        ASSERT_EQ(answers.calls().size(), 1);
+        EXPECT_EQ(answers.calls().first().texte, kReplaceView);
+        EXPECT_FALSE(QFileInfo(file).isSymLink());
+        EXPECT_EQ(contentsOf(file), resourceFont(kViewFile));
+        EXPECT_EQ(QFileInfo::exists(target), !c.dangling);
+        EXPECT_EQ(contentsOf(target), c.dangling ? QByteArray() : QByteArray("not a font"));
+    }
+}
+
+// Where the desktop cannot show a folder, the user is told which one holds the fonts: after an
+// export, and after the question's "Enregistrer". What was written stays written.
+TEST_F(FontWindow, AFolderThatCannotBeShownIsNamed)
+{
+    fonts.openResult = false;
+    const QString exported = fonts.makeFolder(QStringLiteral("Export"));
+    const QString saved = fonts.makeFolder(QStringLiteral("Enregistrement"));
+    {
+        FolderChoice choice(exported);
+        EXPECT_TRUE(window.exporte_polices({kView}));
+    }
+    {
+        FolderChoice choice(saved);
+        QuestionAnswerer answerer(window, kEnregistrer);
+        EXPECT_FALSE(installView());
+    }
+    EXPECT_EQ(fonts.openedFolders, (QStringList{exported, saved}));
+    EXPECT_EQ(alertTexts(), (QStringList{folderNotShown(exported), folderNotShown(saved)}));
+    for (const AlertCall& call : alerts.calls()) {
+        EXPECT_EQ(call.operation, AlertOperation::Message);
+        EXPECT_EQ(call.clef, QString());
+        EXPECT_EQ(call.nb_bips, 0);
+    }
+    EXPECT_EQ(contentsOf(exported + kViewFile), resourceFont(kViewFile));
+    EXPECT_EQ(contentsOf(saved + kViewFile), resourceFont(kViewFile));
 }
 
 TEST_F(FontWindow, ReturnDoesNotAnswerTheQuestion)

@@ -1,8 +1,10 @@
 // Speed of the text page on long labels. Not part of the test run; build in Release and run
 //   build/bin/textpage_benchmark
 // "Créer" on a label of 2,000 characters (the check against the objective, the coding and the
-// display) for each kind of objective and display, and one keystroke typed at the end of an
-// input of 2,000 and 20,000 characters.
+// display) for each kind of objective and display; "Créer" on one line without a line end of
+// 10,000 to 160,000 characters in each display, whose time should grow with the length (the
+// 160,000-character line within about 16 times the 10,000-character one); and one keystroke
+// typed at the end of an input of 2,000 and 20,000 characters.
 
 #include "TestObjective.h"
 
@@ -33,8 +35,8 @@ enum class Label
 };
 
 // A packaging label of the given length; the first two hold numbers whose blanks the engine
-// asks about.
-QString label(qsizetype length, Label kind)
+// asks about. With oneLine, its line ends are blanks.
+QString label(qsizetype length, Label kind, bool oneLine = false)
 {
     QString phrase;
     switch (kind) {
@@ -56,6 +58,9 @@ QString label(qsizetype length, Label kind)
         text += phrase;
     }
     text.truncate(length);
+    if (oneLine) {
+        text.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    }
     return text;
 }
 
@@ -135,6 +140,30 @@ void creer(benchmark::State& state)
 BENCHMARK(creer)
     ->ArgsProduct({{0, 1, 2, 3}, {0, 1}})
     ->ArgNames({"objective", "display"})
+    ->Unit(benchmark::kMillisecond);
+
+// "Créer" on one line of state.range(1) characters, one prescription, in display state.range(0).
+void creerUneLigne(benchmark::State& state)
+{
+    setObjective(0, 0, {0});
+    OpenPage open;
+    open.page->maj_objectif();
+    open.page->popup_affichage()->setListIndex(static_cast<int>(state.range(0)));
+    open.page->ch_entree()->setText(label(state.range(1), Label::CapitalsAndAccents, true));
+    AlertResponder responder;
+    for (auto _ : state) {
+        open.page->bt_creer_Action();
+        if (braille::tableau_matrices().isEmpty()) {
+            state.SkipWithError("nothing coded");
+            break;
+        }
+        benchmark::DoNotOptimize(braille::tableau_matrices().size());
+    }
+    state.counters["characters"] = static_cast<double>(state.range(1));
+}
+BENCHMARK(creerUneLigne)
+    ->ArgsProduct({{0, 1, 2}, {10000, 40000, 160000}})
+    ->ArgNames({"display", "characters"})
     ->Unit(benchmark::kMillisecond);
 
 // One character typed at the end of an input already holding state.range(0) characters.

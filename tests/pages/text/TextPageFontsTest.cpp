@@ -264,6 +264,24 @@ TEST_F(TextPageFontsTest, VoirLaPoliceWithoutItsFolderDoesNothing)
     }
 }
 
+// Where the desktop cannot show the folder, "Voir la police" names it.
+TEST_F(TextPageFontsTest, VoirLaPoliceNamesAFolderThatCannotBeShown)
+{
+    const QString folder = fonts().machine + kSubFolder;
+    writeFile(fontFile(folder, kView), resourceFont(kView + QStringLiteral(".ttf")));
+    choose(1);
+    ASSERT_TRUE(voirShown());
+    fonts().openResult = false;
+    AlertResponder responder;
+    QTest::mouseClick(page().bt_voir(), Qt::LeftButton);
+    EXPECT_EQ(fonts().openedFolders, QStringList{folder});
+    ASSERT_EQ(responder.calls().size(), 1);
+    EXPECT_EQ(responder.calls().first().texte,
+              u8("Le dossier\u00A0:\r\r  ") + QDir::cleanPath(folder) +
+                  u8("\r\rne peut pas être ouvert automatiquement.\r\rOuvrez-le depuis votre "
+                     "gestionnaire de fichiers."));
+}
+
 // "Exporter la police" writes the current display's font into the folder chosen and shows it.
 TEST_F(TextPageFontsTest, ExporterLaPoliceSavesTheCurrentFont)
 {

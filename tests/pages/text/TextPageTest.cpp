@@ -317,19 +317,35 @@ TEST_F(OpenedTextPageTest, PastedLineEndsReachTheEngineAsCarriageReturns)
     EXPECT_EQ(page().ch_sortie()->document()->blockCount(), 4); // shown as four lines
 }
 
-TEST_F(OpenedTextPageTest, CopiedBrailleKeepsTheCarriageReturns)
+// What leaves the program ends its lines as Linux programs expect, in every display, while the
+// area keeps the engine's carriage returns; nothing the layout added comes out with it.
+TEST_F(OpenedTextPageTest, CopiedResultsHaveLinuxLineEnds)
 {
     setObjective(0, 0);
     handOver();
-    type(u8("a\rb"));
-    page().popup_affichage()->setListIndex(1);
+    type(u8("a b\rc"));
+    const struct
     {
+        int row;
+        const char* kept;
+        const char* copied;
+    } cases[] = {
+        {0, "•1•0•12•\r•14•", "•1•0•12•\n•14•"},
+        {1, "⠁⠀⠃\r⠉", "⠁⠀⠃\n⠉"},
+        {2, "⠁⠀⠃\r⠉", "⠁⠀⠃\n⠉"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.row);
         AlertResponder responder;
+        page().popup_affichage()->setListIndex(c.row);
         page().bt_creer_Action();
+        EXPECT_EQ(page().ch_sortie()->document()->blockCount(), 2);
+        EXPECT_EQ(page().ch_sortie()->text(), u8(c.kept));
+        QApplication::clipboard()->clear();
+        page().ch_sortie()->selectAll();
+        page().ch_sortie()->copy();
+        EXPECT_EQ(QApplication::clipboard()->text(), u8(c.copied));
     }
-    EXPECT_EQ(page().ch_sortie()->document()->blockCount(), 2);
-    page().ch_sortie()->copy();
-    EXPECT_EQ(QApplication::clipboard()->text(), u8("⠁\r⠃"));
 }
 
 TEST_F(OpenedTextPageTest, SettingsMoveTheDisplayAndTheInput)
