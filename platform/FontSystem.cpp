@@ -10,6 +10,7 @@
 #include <QTemporaryFile>
 #include <QUrl>
 
+#include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -90,17 +91,26 @@ bool FontSystem::registerWithApplication(const QStringList& fontFiles)
 bool FontSystem::makeFontFolder(const QString& path)
 {
     const QByteArray name = QFile::encodeName(QDir::cleanPath(path));
-    if (::mkdir(name.constData(), kFolderMode) != 0) {
+    const bool made = ::mkdir(name.constData(), kFolderMode) == 0;
+    if (!made && errno != EEXIST) {
         return false;
     }
-    // The umask took bits off the mode: they are given back to the folder just made.
     const int folder = ::open(name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (folder < 0) {
-        return false;
+        // A link to a folder is taken as it stands; anything else is no folder.
+        return !made && errno == ELOOP && QFileInfo(path).isDir();
     }
-    const bool readable = ::fchmod(folder, kFolderMode) == 0;
+    // The umask took bits off the mode of a folder just made, or of one an earlier
+    // installation made: they are given back to a folder of ours.
+    struct stat status = {};
+    bool readable = ::fstat(folder, &status) == 0;
+    if (readable && (status.st_mode & kFolderMode) != kFolderMode &&
+        (made || status.st_uid == ::geteuid())) {
+        readable = ::fchmod(folder, (status.st_mode & 07777) | kFolderMode) == 0;
+    }
     ::close(folder);
-    return readable;
+    // A folder that was there already serves even when its modes could not be changed.
+    return readable || !made;
 }
 
 bool FontSystem::writeFontFile(const QString& path, const QByteArray& bytes)

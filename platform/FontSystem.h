@@ -40,7 +40,9 @@ public:
 
     // Font folders and files that every user of the machine may read, whatever the umask of
     // the one who installs them: a folder 0755, a file 0644.
-    // Makes the folder (its parent must exist). False when it cannot be made.
+    // Makes the folder (its parent must exist); a folder of this user's that is there
+    // already, made under a stricter umask, is opened to every user the same way. False when
+    // no folder can be made there.
     static bool makeFontFolder(const QString& path);
     // Writes the file through a temporary file beside it that then takes its name, so that a
     // failed write leaves an earlier file as it was, and a link standing at the path is

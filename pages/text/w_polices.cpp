@@ -100,12 +100,12 @@ QString withSubFolders(QString folder, const QStringList& names)
     return folder;
 }
 
-// Appends the sub-folder to the path and makes it, for every user to read, when it is
-// missing; false when it cannot be made.
+// Appends the sub-folder to the path and makes it, or keeps the one there, for every user to
+// read; false when it cannot be made.
 bool enterSubFolder(QString& folder, const QString& name)
 {
     folder += name + QLatin1Char('/');
-    return isFolder(folder) || FontSystem::makeFontFolder(folder);
+    return FontSystem::makeFontFolder(folder);
 }
 
 // A fonts folder that exists can take the fonts when it may be written, and so may each of

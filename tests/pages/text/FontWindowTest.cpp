@@ -542,7 +542,8 @@ TEST_F(FontWindow, FolderOfTheInstalledFont)
 }
 
 // An administrator whose umask lets nobody else read still installs fonts that every user's
-// fontconfig sees, machine-wide; a user's own installation gets the same modes.
+// fontconfig sees, machine-wide, also into the sub-folder an earlier installation made under
+// that umask; a user's own installation gets the same modes.
 TEST_F(FontWindow, FontsInstalledUnderAStrictUmaskCanBeReadByEveryUser)
 {
     const QString machineFile =
@@ -559,6 +560,7 @@ TEST_F(FontWindow, FontsInstalledUnderAStrictUmaskCanBeReadByEveryUser)
     };
     const mode_t umaskBefore = ::umask(077);
     const auto umaskBack = qScopeGuard([&] { ::umask(umaskBefore); });
+    ASSERT_TRUE(QDir().mkdir(machineSub()));
     {
         QuestionAnswerer answerer(window, kInstaller);
         EXPECT_TRUE(window.verifie_exporte_installe_polices({kView}, kSub, {}));
