@@ -21,6 +21,7 @@ PagesOnglets fabriquer_pages_onglets(QWidget* panneau)
     pages.teste_valide_saisie = [objectif](bool fermeture) {
         return objectif->teste_valide_saisie(fermeture);
     };
+    pages.objectif_invalide = [objectif] { return objectif->message_invalide(); };
     pages.import_export_objectif = [objectif](const QString& n, const QString& s) {
         objectif->import_export_parametres(n, s);
     };

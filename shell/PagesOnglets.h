@@ -21,6 +21,8 @@ struct PagesOnglets
     // Objective page: whether the objective shown is valid. fermeture false commits a valid
     // objective and explains an invalid one; true silently reverts an invalid one.
     std::function<bool(bool fermeture)> teste_valide_saisie;
+    // Objective page: why the objective cannot be used, "" when it can; nothing is committed.
+    std::function<QString()> objectif_invalide;
     // Text page: takes over a changed objective.
     std::function<void()> maj_objectif;
     // Each time the text or version tab is shown.

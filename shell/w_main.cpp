@@ -1,6 +1,7 @@
 #include "shell/w_main.h"
 
 #include "controls/ShellPorts.h"
+#include "controls/w_alerte.h"
 #include "platform/MouseCursor.h"
 #include "platform/RaisingCheckBox.h"
 #include "platform/SingleInstances.h"
@@ -31,6 +32,7 @@ namespace {
 constexpr int k_largeur = 640;
 constexpr int k_hauteur = 430;
 constexpr int k_codes[] = {0, 1, 4, 5, 6, 7};
+constexpr int k_page_texte = 1;
 
 bool estOnglet(int code)
 {
@@ -129,8 +131,19 @@ void w_main::montrer(int contenu, int mode_formation)
     if (contenu == contenu_courant) {
         return;
     }
+    const PagesOnglets& pages = p_onglets->pages();
+    if (contenu == k_page_texte && contenu_courant != 0) {
+        // An objective that cannot be used, such as one that preferences written by an
+        // earlier version hold, never reaches the text page: its own page comes forward and
+        // says why, as when the user leaves it.
+        const QString pourquoi = pages.objectif_invalide ? pages.objectif_invalide() : QString();
+        if (!pourquoi.isEmpty()) {
+            montrer(0, mode_formation);
+            w_alerte().message(pourquoi, QString(), 0);
+            return;
+        }
+    }
     if (contenu_courant == 0) {
-        const PagesOnglets& pages = p_onglets->pages();
         if (pages.teste_valide_saisie && !pages.teste_valide_saisie(false)) {
             ShellPorts::updateSelfTraining(1);
             return;

@@ -78,6 +78,8 @@ public:
     // True when the objective is valid. fermeture false: a valid objective is committed, an
     // invalid one reported; fermeture true: an invalid one is reverted silently.
     virtual bool teste_valide_saisie(bool fermeture);
+    // Why the objective as the globals hold it cannot be used; "" when it can.
+    QString message_invalide() const;
     // Called after settings were read ("init", "pref" or "memo"). After a state or objective
     // file ("memo") whose objective is invalid, the page has the main window show it and
     // explains the fault as its validation does.
@@ -111,8 +113,6 @@ private:
     void action_checkbox(int prescription, bool coche);
     void re_init();
     void maj_memos();
-    // Why the objective as the globals hold it cannot be used; "" when it can.
-    QString message_invalide() const;
     void annule_saisie();
     void disable_checkbox_prescription_unique();
     int index_de_case(const RaisingCheckBox* cases) const;

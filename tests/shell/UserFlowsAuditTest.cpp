@@ -158,6 +158,20 @@ private:
     std::unique_ptr<app> application;
 };
 
+// Unticks every prescription box a settings file holds.
+void untickEveryBox(const QString& fichier)
+{
+    QFile file(fichier);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QString xml = QString::fromUtf8(file.readAll());
+    file.close();
+    const QRegularExpression ticked(QStringLiteral("<(objectif_cb_\\w+)>True<"));
+    ASSERT_TRUE(xml.contains(ticked));
+    xml.replace(ticked, QStringLiteral("<\\1>False<"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(xml.toUtf8());
+}
+
 struct Objective
 {
     int type;
@@ -484,18 +498,7 @@ TEST(UserFlowsAuditRestore, AnInvalidObjectiveNeverReachesTheTextPageNorThePrefe
         p.choisi = fichier;
         p.fenetre().menu_item(QStringLiteral("menu_enregistrer_memo"))->trigger();
     });
-    {
-        // Every box unticked.
-        QFile file(fichier);
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        QString xml = QString::fromUtf8(file.readAll());
-        file.close();
-        xml.replace(QRegularExpression(QStringLiteral("<(objectif_cb_\\w+)>True<")),
-                    QStringLiteral("<\\1>False<"));
-        ASSERT_FALSE(xml.contains(QStringLiteral(">True<")));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(xml.toUtf8());
-    }
+    ASSERT_NO_FATAL_FAILURE(untickEveryBox(fichier));
     const QString message = ObjectiveRules::messageInvalide(2, 0);
     ASSERT_FALSE(message.isEmpty());
 
@@ -546,6 +549,46 @@ TEST(UserFlowsAuditRestore, AnInvalidObjectiveNeverReachesTheTextPageNorThePrefe
         EXPECT_EQ(current(), valide);
         EXPECT_EQ(suivant.fenetre().contenu_courant, 0) << "the page shown at the quit comes back";
     }
+}
+
+// Preferences that an earlier version wrote with an objective that cannot be used (several
+// prescriptions, no box ticked), the text page shown at that quit: the launch brings the
+// objective page forward with the message "OK" would give, the text page stays out of reach,
+// and the quit writes the objective the program starts with, the only one validated since.
+TEST(UserFlowsAuditLaunch, AnInvalidObjectiveInThePreferencesNeverReachesTheTextPage)
+{
+    TestFolders folders;
+    AlertResponder alerts;
+    InstalledFonts fonts;
+    Objective depart{};
+    {
+        Program p(folders);
+        p.launch();
+        depart = current();
+    }
+    firstRunValidatingSeveralPrescriptions(folders);
+    ASSERT_NO_FATAL_FAILURE(
+        untickEveryBox(parametres_v2::fi_preferences(QStringLiteral("import"))));
+    {
+        Program p(folders);
+        const qsizetype avant = alerts.calls().size();
+        p.launch();
+        EXPECT_EQ(gs::Objectif_type, 2);
+        EXPECT_EQ(gs::Nb_prescriptions_oui, 0);
+        EXPECT_EQ(p.fenetre().contenu_courant, 0);
+        ASSERT_EQ(alerts.calls().size(), avant + 1);
+        EXPECT_EQ(alerts.calls().at(avant).texte, ObjectiveRules::messageInvalide(2, 0));
+        for (const char* route : {"menu_creer_texte", "menu_version"}) {
+            p.fenetre().menu_item(QString::fromLatin1(route))->trigger();
+            EXPECT_EQ(p.fenetre().contenu_courant, 0) << route;
+        }
+        p.fenetre().menu_item(QStringLiteral("menu_quitter"))->trigger();
+    }
+    Program p(folders);
+    p.launch();
+    EXPECT_EQ(current(), depart);
+    p.fenetre().montrer(1, 0);
+    EXPECT_EQ(p.fenetre().contenu_courant, 1);
 }
 
 // With the contextual help on, every tooltip of every page, as Qt shows it, fits within a
