@@ -135,6 +135,59 @@ TEST_F(Web, APageIsReadInTheCharacterSetItsServerDeclares)
     EXPECT_TRUE(alerts.calls().isEmpty());
 }
 
+TEST_F(Web, APageIsReadOnlyFromTheServerAskedAndUpToItsLength)
+{
+    TestClock clock; // stands still: only the answer, or its refusal, ends a wait
+    TestHttpServer elsewhere;
+    elsewhere.body = "version = 7.5";
+    const QByteArray longest(w_web::k_taille_max_page, 'v');
+    struct Case
+    {
+        const char* name;
+        int status;
+        QByteArray location; // where a redirection leads
+        QByteArray body;
+        bool endless;
+        QString text;
+    };
+    const Case cases[] = {
+        {"the longest page", 200, {}, longest, false, QString::fromLatin1(longest)},
+        {"a byte longer", 200, {}, longest + "v", false, QString()},
+        {"a body that never ends", 200, {}, {}, true, QString()},
+        {"found elsewhere", 302, elsewhere.url("v").toUtf8(), {}, false, QString()},
+        {"moved elsewhere for good", 301, elsewhere.url("v").toUtf8(), {}, false, QString()},
+        {"moved on the same server", 307, server.url("w").toUtf8(), "version = 2.12", false,
+         QString()},
+    };
+    // Should a wait never end, the clock passes its deadline after 20 s and the case fails.
+    bool deadlinePassed = false;
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [&] {
+        deadlinePassed = true;
+        clock.advanceTicks(3600);
+    });
+    for (const Case& c : cases) {
+        web().resetForTests();
+        server.status = c.status;
+        server.headers.clear();
+        if (!c.location.isEmpty()) {
+            server.headers.append("Location: " + c.location);
+        }
+        server.body = c.body;
+        server.endless = c.endless;
+        deadlinePassed = false;
+        watchdog.start(20000);
+        EXPECT_EQ(web().get(server.url("v"), false, 5), c.text) << c.name;
+        EXPECT_FALSE(deadlinePassed) << c.name;
+    }
+    EXPECT_EQ(server.requestLines.size(), std::size(cases));
+    EXPECT_TRUE(elsewhere.requestLines.isEmpty());
+    // The endless body was dropped once it had passed the bound, not read on.
+    EXPECT_LT(server.sentBytes, 16 * 1024 * 1024);
+    EXPECT_TRUE(alerts.calls().isEmpty());
+}
+
 TEST_F(Web, AServerTooSlowOrSilentGivesNothingAndNoMessage)
 {
     RunningClock running(10);
