@@ -7,6 +7,7 @@
 #include "platform/MouseCursor.h"
 #include "platform/RaisingCheckBox.h"
 #include "shell/EditCommands.h"
+#include "shell/QuitDuringWaits.h"
 #include "shell/cp_accueil.h"
 #include "shell/cp_onglets.h"
 #include "shell/menu_operateur.h"
@@ -14,6 +15,7 @@
 #include "shell/w_main.h"
 #include "support/bibliotheque_v2.h"
 #include "support/parametres_v2.h"
+#include "support/w_web.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -249,6 +251,8 @@ void app::demande_fermeture()
     }
     fermeture = true;
     fenetre().timer_lancement()->stop();
+    // A wait on the network under way ends at once, without a message.
+    w_web::abandonner();
     CancelClose();
     if (sortie) {
         sortie();
@@ -306,6 +310,10 @@ void app::installe_menus(menu_operateur& menus)
            [] { bibliotheque_v2::lance_documentation_html(QStringLiteral("index.html")); });
     relier("menu_definir_objectif", page(0));
     relier("menu_quitter", &app::demande_fermeture);
+    if (QAction* quitter = menus.item(QStringLiteral("menu_quitter"))) {
+        auto* pendantAttentes = new QuitDuringWaits(fenetre(), menus, *quitter, this);
+        connect(&w_web(), &w_web::attente, pendantAttentes, &QuitDuringWaits::attente);
+    }
 
     const struct
     {

@@ -42,14 +42,16 @@ public:
     // preferences are written (not when the quit came before they were read). Never cancels.
     bool CancelClose();
     // Every quit request (menu, main window's close box, the system): the quit's work once,
-    // then the program ends; nothing of the launch runs afterwards.
+    // then the program ends; a wait on the network is abandoned, and nothing of the launch
+    // runs afterwards.
     void demande_fermeture();
     bool fermeture_demandee() const { return fermeture; }
     // The application's level of the settings walk: the contextual-help item's check mark
     // under globale_aide, the preferences only.
     void import_export_specifiques(const QString& nature, const QString& sens);
     // Binds the menu commands to their handlers, by item name; the Edit commands go to the
-    // focused text control.
+    // focused text control. While the program waits on the network, only "Quitter" and the
+    // main window's close box act (QuitDuringWaits).
     void installe_menus(menu_operateur& menus);
 
     // Traces the report of an error no handler caught; the event is abandoned. Always true.
