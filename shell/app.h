@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 
+class HandedOverDocuments;
 class menu_operateur;
 class w_main;
 
@@ -37,7 +38,10 @@ public:
     // A file handed over by the system: opened like a drop (state and objective files).
     void OpenDocument(const QString& fichier);
     // Files named on the command line, opened once the launch has ended.
-    void setDocuments(const QStringList& fichiers) { documents = fichiers; }
+    void setDocuments(const QStringList& fichiers);
+    // Files a later start of the program handed over: the main window comes to the front, and
+    // they open like those of the command line, once nothing else is under way.
+    void documents_remis(const QStringList& fichiers);
     // The quit's own work: an invalid objective shown is silently reverted, then the
     // preferences are written (not when the quit came before they were read). Never cancels.
     bool CancelClose();
@@ -101,7 +105,7 @@ private:
 
     std::function<class w_main&()> fenetreFournie;
     std::function<void()> sortie;
-    QStringList documents;
+    HandedOverDocuments* documents;
     bool fermeture = false;
     bool preferences_lues = false;
 };
