@@ -297,7 +297,7 @@ void w_web::startDownload()
             return;
         }
         reponse = nullptr;
-        if (lire() && pageRecue(*reply)) {
+        if (pageRecue(*reply) && lire()) {
             downloadAnswer(decodedBody(bodyReceived, *reply));
         } else {
             downloadAnswer(std::nullopt);
