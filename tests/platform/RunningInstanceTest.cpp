@@ -1,6 +1,6 @@
 #include "platform/RunningInstance.h"
+#include "UnprivilegedChild.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -8,7 +8,6 @@
 #include <QLocalSocket>
 #include <QProcess>
 #include <QSignalSpy>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -178,30 +177,15 @@ TEST(RunningInstance, AnotherUsersProgramIsTurnedAwayBothWays)
         EXPECT_TRUE(received.isEmpty()) << received.toStdString();
         return;
     }
-    if (::geteuid() != 0) {
-        GTEST_SKIP() << "not root: no other user to start as";
-    }
-    const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
-    if (setpriv.isEmpty()) {
-        GTEST_SKIP() << "setpriv is missing: no other user to start as";
+    if (!UnprivilegedChild::available()) {
+        GTEST_SKIP() << "not root, or setpriv is missing: no other user to start as";
     }
     QTemporaryDir runtime;
     const auto all = QFile::Permissions(0x7777);
     QFile::setPermissions(runtime.path(), all);
-    // A copy of this program that the unprivileged user can reach and run.
-    const QString program = QDir(runtime.path()).filePath(QStringLiteral("platform_tests"));
-    ASSERT_TRUE(QFile::copy(QCoreApplication::applicationFilePath(), program));
     const auto child = [&](const QString& role, QProcess& process) {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QLatin1String(childVariable), role);
-        process.setProcessEnvironment(environment);
         process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process.start(
-            setpriv,
-            {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
-             QStringLiteral("--clear-groups"), program,
-             QStringLiteral("--gtest_filter=RunningInstance.") +
-                 QLatin1String(testing::UnitTest::GetInstance()->current_test_info()->name())});
+        ASSERT_TRUE(UnprivilegedChild::start(process, runtime.path(), childVariable, role));
     };
     const auto waitFor = [](QProcess& process) {
         // The running copy answers while the child works.

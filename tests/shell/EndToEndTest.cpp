@@ -21,36 +21,6 @@ QString prefsPath(const QTemporaryDir& home)
         .filePath(QStringLiteral(".Punctavo Medica/Punctavo Medica_2_11.prefs"));
 }
 
-// Runs the program in its own home folder, asks it to quit after `seconds` and gives back its
-// exit code.
-int runProgram(const QTemporaryDir& home, int seconds, const QStringList& arguments = {})
-{
-    QProcess program;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    environment.insert(QStringLiteral("HOME"), home.path());
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral(".config")));
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path());
-    environment.insert(QStringLiteral("PUNCTAVO_WEB_BASE"), TestHttpServer::closedPortBase());
-    program.setProcessEnvironment(environment);
-    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    program.start(QStringLiteral(PUNCTAVO_PROGRAM), arguments);
-    if (!program.waitForStarted(10000)) {
-        return -1;
-    }
-    // The launch ends 2 seconds after the window shows.
-    if (program.waitForFinished(seconds * 1000)) {
-        return -2; // ended by itself
-    }
-    ::kill(static_cast<pid_t>(program.processId()), SIGTERM);
-    if (!program.waitForFinished(20000)) {
-        program.kill();
-        program.waitForFinished();
-        return -3;
-    }
-    return program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -4;
-}
-
 QString read(const QString& path)
 {
     QFile file(path);
@@ -58,9 +28,12 @@ QString read(const QString& path)
 }
 
 // A start of the program in its own home, which is also its runtime folder.
-std::unique_ptr<QProcess> start(const QTemporaryDir& home, const QStringList& arguments = {})
+std::unique_ptr<QProcess>
+start(const QTemporaryDir& home, const QStringList& arguments = {},
+      QProcess::ProcessChannelMode channels = QProcess::ForwardedErrorChannel)
 {
     auto program = std::make_unique<QProcess>();
+    program->setProcessChannelMode(channels);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     environment.insert(QStringLiteral("HOME"), home.path());
@@ -99,6 +72,21 @@ int quit(QProcess& program)
     }
     return program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -4;
 }
+
+// Runs the program, asks it to quit after `seconds` and gives back its exit code.
+int runProgram(const QTemporaryDir& home, int seconds, const QStringList& arguments = {})
+{
+    const std::unique_ptr<QProcess> program = start(home, arguments);
+    if (program->state() == QProcess::NotRunning) {
+        return -1;
+    }
+    // The launch ends 2 seconds after the window shows.
+    if (program->waitForFinished(seconds * 1000)) {
+        return -2; // ended by itself
+    }
+    return quit(*program);
+}
+
 } // namespace
 
 TEST(EndToEnd, LaunchesAndQuitsLeavingItsPreferences)
@@ -199,8 +187,10 @@ TEST(EndToEnd, OneRunningProgramTakesTheFilesOfTheNextStarts)
     // The next start hands its files over, relative to its own folder, and ends at once,
     // having written nothing anywhere.
     const std::unique_ptr<QProcess> next =
-        start(home, {QStringLiteral("etat.punctavo"), QStringLiteral("notes.txt"),
-                     QStringLiteral("dossier.punctavo"), QStringLiteral("absent.punctavo")});
+        start(home,
+              {QStringLiteral("etat.punctavo"), QStringLiteral("notes.txt"),
+               QStringLiteral("dossier.punctavo"), QStringLiteral("absent.punctavo")},
+              QProcess::SeparateChannels);
     ASSERT_TRUE(next->waitForFinished(20000));
     EXPECT_EQ(next->exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(next->exitCode(), 0);
