@@ -101,12 +101,10 @@ TEST(QuitDuringAWebWait, EndsTheProgramAtOnceWithoutAnythingOfTheAbandonedQuery)
             bool othersGreyed = false;
             // Once the server has the question, the user asks to quit.
             server.onRequest = [&] {
-                QTimer::singleShot(0, [&] {
-                    othersGreyed =
-                        !f.fenetre().menu_item(QStringLiteral("menu_ouvrir_memo"))->isEnabled();
-                    sinceRequest.start();
-                    ask(f.fenetre(), request);
-                });
+                othersGreyed =
+                    !f.fenetre().menu_item(QStringLiteral("menu_ouvrir_memo"))->isEnabled();
+                sinceRequest.start();
+                ask(f.fenetre(), request);
             };
             const Watchdog watchdog;
             f.application().Open();
@@ -150,11 +148,9 @@ TEST(QuitDuringAWebWait, TheShortcutQuitsFromTheWaitWindowAndNothingElseActs)
     server.delayMilliseconds = 300;
     server.body = "x";
     server.onRequest = [&] {
-        QTimer::singleShot(0, [&] {
-            EXPECT_FALSE(ouvrir->isEnabled());
-            EXPECT_TRUE(quitter->isEnabled());
-            QTest::mouseClick(&elsewhere, Qt::LeftButton);
-        });
+        EXPECT_FALSE(ouvrir->isEnabled());
+        EXPECT_TRUE(quitter->isEnabled());
+        QTest::mouseClick(&elsewhere, Qt::LeftButton);
     };
     EXPECT_EQ(w_web().get(server.url("x"), false, 5), QStringLiteral("x"));
     EXPECT_TRUE(ouvrir->isEnabled());
