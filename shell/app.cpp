@@ -7,6 +7,8 @@
 #include "platform/MouseCursor.h"
 #include "platform/RaisingCheckBox.h"
 #include "shell/EditCommands.h"
+#include "shell/HandedOverDocuments.h"
+#include "shell/QuitDuringWaits.h"
 #include "shell/cp_accueil.h"
 #include "shell/cp_onglets.h"
 #include "shell/menu_operateur.h"
@@ -14,6 +16,7 @@
 #include "shell/w_main.h"
 #include "support/bibliotheque_v2.h"
 #include "support/parametres_v2.h"
+#include "support/w_web.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -112,7 +115,10 @@ app* App()
     return instanceCourante;
 }
 
-app::app(std::function<class w_main&()> fenetre) : fenetreFournie(std::move(fenetre))
+app::app(std::function<class w_main&()> fenetre)
+    : fenetreFournie(std::move(fenetre)),
+      documents(
+          new HandedOverDocuments([this](const QString& fichier) { OpenDocument(fichier); }, this))
 {
     setObjectName(QStringLiteral("app"));
     instanceCourante = this;
@@ -205,24 +211,33 @@ void app::termine_lancement()
                               bibliotheque_v2::eol(1) + QStringLiteral(" à ") +
                               QLocale::system().toString(compilation.time(), QLocale::LongFormat));
     emit lancement_fini();
-
-    if (!documents.isEmpty()) {
-        // After the first page has been drawn.
-        QTimer::singleShot(0, this, [this] {
-            const QStringList fichiers = std::exchange(documents, {});
-            for (const QString& fichier : fichiers) {
-                if (fermeture) {
-                    return;
-                }
-                OpenDocument(fichier);
-            }
-        });
-    }
+    documents->launchEnded();
 }
 
 void app::OpenDocument(const QString& fichier)
 {
     fenetre().drop_clic_fichier(fichier);
+}
+
+void app::setDocuments(const QStringList& fichiers)
+{
+    documents->add(fichiers);
+}
+
+void app::documents_remis(const QStringList& fichiers)
+{
+    if (fermeture) {
+        return;
+    }
+    class w_main& principale = fenetre();
+    if (principale.isVisible()) {
+        if (principale.isMinimized()) {
+            principale.showNormal();
+        }
+        principale.raise();
+        principale.activateWindow();
+    }
+    documents->add(fichiers);
 }
 
 bool app::CancelClose()
@@ -248,6 +263,9 @@ void app::demande_fermeture()
     }
     fermeture = true;
     fenetre().timer_lancement()->stop();
+    documents->stop();
+    // A wait on the network under way ends at once, without a message.
+    w_web::abandonner();
     CancelClose();
     if (sortie) {
         sortie();
@@ -305,6 +323,10 @@ void app::installe_menus(menu_operateur& menus)
            [] { bibliotheque_v2::lance_documentation_html(QStringLiteral("index.html")); });
     relier("menu_definir_objectif", page(0));
     relier("menu_quitter", &app::demande_fermeture);
+    if (QAction* quitter = menus.item(QStringLiteral("menu_quitter"))) {
+        auto* pendantAttentes = new QuitDuringWaits(fenetre(), menus, *quitter, this);
+        connect(&w_web(), &w_web::attente, pendantAttentes, &QuitDuringWaits::attente);
+    }
 
     const struct
     {

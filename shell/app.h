@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 
+class HandedOverDocuments;
 class menu_operateur;
 class w_main;
 
@@ -37,19 +38,24 @@ public:
     // A file handed over by the system: opened like a drop (state and objective files).
     void OpenDocument(const QString& fichier);
     // Files named on the command line, opened once the launch has ended.
-    void setDocuments(const QStringList& fichiers) { documents = fichiers; }
+    void setDocuments(const QStringList& fichiers);
+    // Files a later start of the program handed over: the main window comes to the front, and
+    // they open like those of the command line, once nothing else is under way.
+    void documents_remis(const QStringList& fichiers);
     // The quit's own work: an invalid objective, shown or not, is silently reverted, then the
     // preferences are written (not when the quit came before they were read). Never cancels.
     bool CancelClose();
     // Every quit request (menu, main window's close box, the system): the quit's work once,
-    // then the program ends; nothing of the launch runs afterwards.
+    // then the program ends; a wait on the network is abandoned, and nothing of the launch
+    // runs afterwards.
     void demande_fermeture();
     bool fermeture_demandee() const { return fermeture; }
     // The application's level of the settings walk: the contextual-help item's check mark
     // under globale_aide, the preferences only.
     void import_export_specifiques(const QString& nature, const QString& sens);
     // Binds the menu commands to their handlers, by item name; the Edit commands go to the
-    // focused text control.
+    // focused text control. While the program waits on the network, only "Quitter" and the
+    // main window's close box act (QuitDuringWaits).
     void installe_menus(menu_operateur& menus);
 
     // Traces the report of an error no handler caught; the event is abandoned. Always true.
@@ -99,7 +105,7 @@ private:
 
     std::function<class w_main&()> fenetreFournie;
     std::function<void()> sortie;
-    QStringList documents;
+    HandedOverDocuments* documents;
     bool fermeture = false;
     bool preferences_lues = false;
 };

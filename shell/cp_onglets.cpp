@@ -38,6 +38,22 @@ void attraper(const char* trace, const std::function<void()>& operation)
     }
 }
 
+// The tab pages' codes of a remembered list, each once, in the order stored; anything else
+// is passed over, so that a damaged list opens at most the three tabs.
+QList<qint32> codesOnglets(const QList<qint32>& lus)
+{
+    QList<qint32> codes;
+    for (const qint32 code : lus) {
+        if (estOnglet(code) && !codes.contains(code)) {
+            codes.append(code);
+            if (codes.size() == 3) {
+                break;
+            }
+        }
+    }
+    return codes;
+}
+
 void transmettre(const std::function<void(const QString&, const QString&)>& niveau,
                  const QString& nature, const QString& sens)
 {
@@ -251,9 +267,10 @@ void cp_onglets::import_export_parametres(const QString& nature, const QString& 
     attraper("Exception en cp_onglets.import_export_parametres", [&] {
         if (bibliotheque_v2::isWord(nature, "init")) {
             if (bibliotheque_v2::isWord(sens, "import")) {
-                parametres_v2::parametre_tableau_integer(tableau_contenus_session_precedante, sens,
-                                                         QStringLiteral("onglets"),
+                QList<qint32> lus = tableau_contenus_session_precedante;
+                parametres_v2::parametre_tableau_integer(lus, sens, QStringLiteral("onglets"),
                                                          QStringLiteral("contenu"));
+                tableau_contenus_session_precedante = codesOnglets(lus);
             } else if (bibliotheque_v2::isWord(sens, "export")) {
                 parametres_v2::parametre_tableau_integer(tableau_contenus_courants, sens,
                                                          QStringLiteral("onglets"),

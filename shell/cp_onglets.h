@@ -39,7 +39,8 @@ public:
     void montrer(int contenu);
     // Every tab gets a close box, except a single one.
     void maj_cases_fermetures();
-    // Section "onglets" (onglets_contenu, the preferences only), then the three pages.
+    // Section "onglets" (onglets_contenu, the preferences only: of the codes read, each tab
+    // page's once, in their order), then the three pages.
     void import_export_parametres(const QString& nature, const QString& sens);
     // "init" or "pref": reopens the remembered tabs (objective and text when none); every
     // source then reaches the objective page.

@@ -1,18 +1,33 @@
 #include "platform/PixelFont.h"
 #include "platform/QtFrenchTranslations.h"
+#include "platform/RunningInstance.h"
 #include "shell/ModulePasses.h"
 #include "shell/PunctavoApplication.h"
 #include "shell/VersionCheck.h"
 #include "shell/app.h"
 #include "shell/w_main.h"
+#include "support/bibliotheque_v2.h"
 
+#include <QFileInfo>
 #include <QTimer>
 
 // Files named on the command line are the documents a file manager hands over ("Open with");
 // they are opened once the launch has ended. Nothing else is read from the command line.
+// One copy of the program runs per user: a later start hands its files over to it and ends,
+// having shown and written nothing.
 int main(int argc, char** argv)
 {
     PunctavoApplication application(argc, argv);
+    QStringList documents;
+    const QStringList arguments = QApplication::arguments().mid(1);
+    for (const QString& argument : arguments) {
+        documents.append(QFileInfo(argument).absoluteFilePath());
+    }
+    RunningInstance copieEnCours(RunningInstance::runtimeFolder(), bibliotheque_v2::nom_standard());
+    if (!copieEnCours.start(documents)) {
+        return 0;
+    }
+
     PixelFont::setApplicationDefault();
     QtFrenchTranslations::install();
     QApplication::setApplicationName(QStringLiteral("Punctavo Medica"));
@@ -23,7 +38,9 @@ int main(int argc, char** argv)
     {
         app programme;
         programme.installe_menus(*w_main().barre_menus());
-        programme.setDocuments(QApplication::arguments().mid(1));
+        programme.setDocuments(documents);
+        QObject::connect(&copieEnCours, &RunningInstance::handedOver, &programme,
+                         &app::documents_remis);
         QTimer::singleShot(0, &programme, &app::Open);
         status = QApplication::exec();
         runClosingPass();

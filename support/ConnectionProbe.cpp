@@ -1,16 +1,49 @@
 #include "support/ConnectionProbe.h"
 
-ConnectionProbe::ConnectionProbe(QObject* parent) : QObject(parent)
+#include <QMutex>
+#include <QThread>
+#include <vector>
+
+struct ConnectionProbe::Mailbox
 {
-    thread.setObjectName(QStringLiteral("ConnectionProbe"));
-    onThread.moveToThread(&thread);
-    thread.start();
+    QMutex mutex;
+    ConnectionProbe* probe = nullptr; // none once the probe has gone
+};
+
+namespace {
+// The threads of the probes that went while the system was still answering them. Each ends
+// on its own once the system answers; none is deleted, as deleting a running thread is fatal
+// and waiting for it would hold the program for as long as the system takes.
+std::vector<QThread*>& threadsLeftRunning()
+{
+    static auto* threads = new std::vector<QThread*>;
+    return *threads;
+}
+} // namespace
+
+ConnectionProbe::ConnectionProbe(QObject* parent)
+    : QObject(parent), mailbox(std::make_shared<Mailbox>()), thread(std::make_unique<QThread>()),
+      onThread(new QObject)
+{
+    mailbox->probe = this;
+    thread->setObjectName(QStringLiteral("ConnectionProbe"));
+    onThread->moveToThread(thread.get());
+    connect(thread.get(), &QThread::finished, onThread, &QObject::deleteLater);
+    thread->start();
 }
 
 ConnectionProbe::~ConnectionProbe()
 {
-    thread.quit();
-    thread.wait();
+    {
+        const QMutexLocker lock(&mailbox->mutex);
+        mailbox->probe = nullptr;
+    }
+    thread->quit();
+    if (asking) {
+        threadsLeftRunning().push_back(thread.release());
+    } else {
+        thread->wait();
+    }
 }
 
 void ConnectionProbe::ask(Status status)
@@ -20,17 +53,20 @@ void ConnectionProbe::ask(Status status)
     }
     asking = true;
     QMetaObject::invokeMethod(
-        &onThread,
-        [this, status = std::move(status)] {
+        onThread,
+        [box = mailbox, status = std::move(status)] {
             const bool connected = status();
-            // The destructor waits for this thread: the probe is still there.
-            QMetaObject::invokeMethod(
-                this,
-                [this, connected] {
-                    asking = false;
-                    emit answered(connected);
-                },
-                Qt::QueuedConnection);
+            const QMutexLocker lock(&box->mutex);
+            if (ConnectionProbe* probe = box->probe) {
+                // Delivered on the probe's thread, unless the probe goes first.
+                QMetaObject::invokeMethod(
+                    probe,
+                    [probe, connected] {
+                        probe->asking = false;
+                        emit probe->answered(connected);
+                    },
+                    Qt::QueuedConnection);
+            }
         },
         Qt::QueuedConnection);
 }

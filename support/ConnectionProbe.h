@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QObject>
-#include <QThread>
 #include <functional>
+#include <memory>
+
+class QThread;
 
 // Asks whether the system has a network connection on a thread of its own, so that the
 // interface waits for the answer only until its deadline: the system's answer may take long
@@ -17,7 +19,9 @@ public:
     using Status = std::function<bool()>;
 
     explicit ConnectionProbe(QObject* parent = nullptr);
-    // Waits for a question being answered: the answer must not outlive the probe.
+    // Does not wait for a question still being answered, so that a system that never answers
+    // cannot hold the program's end: that question's thread ends on its own once the system
+    // answers, and its answer goes nowhere.
     ~ConnectionProbe() override;
 
     // Calls status on the probe's thread, unless a question is still being answered.
@@ -27,7 +31,11 @@ signals:
     void answered(bool connected);
 
 private:
-    QThread thread;
-    QObject onThread; // lives on the thread: the questions run in its event loop
+    // Where the thread's answers go; shared with the thread, which may outlive the probe.
+    struct Mailbox;
+
+    std::shared_ptr<Mailbox> mailbox;
+    std::unique_ptr<QThread> thread;
+    QObject* onThread; // lives on the thread, which deletes it as it ends
     bool asking = false;
 };

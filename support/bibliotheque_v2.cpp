@@ -145,7 +145,7 @@ double string_to_double(const QString& texte)
     return leadingNumber(QString(texte).replace(QLatin1Char(','), QLatin1Char('.')));
 }
 
-double leadingNumber(const QString& texte)
+double leadingNumber(QStringView texte)
 {
     qsizetype i = 0;
     const qsizetype n = texte.size();

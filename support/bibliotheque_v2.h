@@ -43,7 +43,7 @@ double string_to_double(const QString& texte);
 // The number at the start of the text, "." as decimal separator: leading blanks, a sign,
 // digits with at most one point and an exponent, up to the first other character; 0 when the
 // text does not begin with a number, an infinity beyond the range of a double.
-double leadingNumber(const QString& texte);
+double leadingNumber(QStringView texte);
 
 // The product's standard name: punctavo_medica.
 QString nom_standard();

@@ -9,6 +9,7 @@
 #include "support/bibliotheque_v2.h"
 
 #include <QPointer>
+#include <QStringTokenizer>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -169,12 +170,12 @@ QString doubleText(double value)
     return QString::number(value, 'g', QLocale::FloatingPointShortest);
 }
 
-double readDouble(const QString& text)
+double readDouble(QStringView text)
 {
     return bibliotheque_v2::leadingNumber(text);
 }
 
-qint32 readInteger(const QString& text)
+qint32 readInteger(QStringView text)
 {
     const double number = std::trunc(readDouble(text));
     if (std::isnan(number)) {
@@ -233,8 +234,8 @@ void parametre_tableau_integer(QList<qint32>& valeurs, const QString& sens, cons
             table.setValue(cle, pieces.join(QLatin1Char(',')));
         } else if (table.hasKey(cle)) {
             valeurs.clear();
-            const QStringList pieces = table.value(cle).split(QLatin1Char(','));
-            for (const QString& piece : pieces) {
+            const QString texte = table.value(cle);
+            for (const QStringView piece : qTokenize(texte, QLatin1Char(','))) {
                 valeurs.append(readInteger(piece));
             }
         }

@@ -88,8 +88,8 @@ void erreur_parametre(ParameterError erreur, const QString& type_parametre);
 // drops the fraction and is held within 32 bits. Numbers never depend on the user's locale.
 QString integerText(qint32 value);
 QString doubleText(double value);
-qint32 readInteger(const QString& text);
-double readDouble(const QString& text);
+qint32 readInteger(QStringView text);
+double readDouble(QStringView text);
 
 // --- Settings files ---
 // Messages go to the user through the alert dialog; failures leave only a trace otherwise.

@@ -71,10 +71,20 @@ bool systemIsConnected()
     return anInterfaceIsUp();
 }
 
-// The body in the character set the server declares; Windows ANSI by default.
-QString decodedBody(QNetworkReply& reply)
+// The single window, and whether its waits have been abandoned: the program is quitting.
+QPointer<class w_web> instance;
+bool abandon = false;
+
+// Whether the server answered the page itself: a success, not an error or a redirection.
+bool pageRecue(const QNetworkReply& reply)
 {
-    const QByteArray body = reply.readAll();
+    const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    return reply.error() == QNetworkReply::NoError && status >= 200 && status < 300;
+}
+
+// The body in the character set the server declares; Windows ANSI by default.
+QString decodedBody(const QByteArray& body, const QNetworkReply& reply)
+{
     const QString type = reply.header(QNetworkRequest::ContentTypeHeader).toString().toLower();
     const qsizetype charset = type.indexOf(QLatin1String("charset="));
     if (charset >= 0) {
@@ -143,8 +153,17 @@ void w_web::setBrowserForTests(Browser newBrowser)
     browser = std::move(newBrowser);
 }
 
+void w_web::abandonner()
+{
+    abandon = true;
+    if (instance) {
+        instance->wakeWaiter();
+    }
+}
+
 void w_web::resetForTests()
 {
+    abandon = false;
     dropDownload();
     ++connectionTestNumber;
     systemAnswerWanted = false;
@@ -158,7 +177,9 @@ void w_web::resetForTests()
 void w_web::furete(const QString& url, int delai)
 {
     if (!web_disponible(true, true, delai)) {
-        w_alerte().message(pasConnecte(), QString(), 0);
+        if (!abandon) {
+            w_alerte().message(pasConnecte(), QString(), 0);
+        }
         return;
     }
     const QUrl adresse(url, QUrl::TolerantMode);
@@ -171,6 +192,9 @@ void w_web::furete(const QString& url, int delai)
 
 bool w_web::web_disponible(bool afficher, bool masquer_apres, int delai)
 {
+    if (abandon) {
+        return false;
+    }
     const qint64 maintenant = Clock::ticks();
     if (ticks_initial && maintenant - *ticks_initial <= k_reutilisation) {
         return valeur_web_disponible == 1;
@@ -190,11 +214,14 @@ bool w_web::web_disponible(bool afficher, bool masquer_apres, int delai)
         ticks_initial = Clock::ticks();
     }
     MouseCursor::setApplication(curseur);
-    return valeur_web_disponible == 1;
+    return !abandon && valeur_web_disponible == 1;
 }
 
 QString w_web::get(const QString& url, bool afficher, int delai)
 {
+    if (abandon) {
+        return {};
+    }
     const CursorKind curseur = MouseCursor::application();
     downloadAnswered = false;
     if (web_disponible(afficher, false, delai)) {
@@ -205,12 +232,12 @@ QString w_web::get(const QString& url, bool afficher, int delai)
             attendre(afficher, [this] { return downloadAnswered; });
         }
         hide();
-    } else if (afficher) {
+    } else if (afficher && !abandon) {
         hide();
         MouseCursor::setApplication(CursorKind::Arrow);
         w_alerte().message(pasConnecte(), QString(), 0);
     }
-    if (!downloadAnswered) {
+    if (!downloadAnswered || abandon) {
         // No answer in time, or no download at all: nothing from an earlier call is returned.
         dropDownload();
         valeur_get.clear();
@@ -243,22 +270,48 @@ void w_web::startConnectionTest()
 void w_web::startDownload()
 {
     dropDownload();
+    bodyReceived.clear();
     QNetworkRequest requete{QUrl(valeur_get, QUrl::TolerantMode)};
     const qint64 secondes = (ticks_final - Clock::ticks()) / k_ticks_par_seconde;
     // Qt's own time-out backs the deadline up; it is never zero, which would mean none.
     requete.setTransferTimeout(static_cast<int>(std::clamp<qint64>(secondes, 1, 3600) * 1000));
+    // The page comes from the server asked or not at all: a redirection is no answer.
+    requete.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         QNetworkRequest::ManualRedirectPolicy);
     QNetworkReply* reply = reseau->get(requete);
+    // Qt holds no more of the body than one byte past the longest page.
+    reply->setReadBufferSize(k_taille_max_page + 1);
     reponse = reply;
-    connect(reply, &QNetworkReply::finished, this, [this, reply] {
+    const auto lire = [this, reply] {
+        bodyReceived += reply->read(k_taille_max_page + 1 - bodyReceived.size());
+        return bodyReceived.size() <= k_taille_max_page;
+    };
+    connect(reply, &QNetworkReply::readyRead, this, [this, reply, lire] {
+        if (reply == reponse && !lire()) {
+            downloadAnswer(std::nullopt);
+        }
+    });
+    connect(reply, &QNetworkReply::finished, this, [this, reply, lire] {
         reply->deleteLater();
         if (reply != reponse) {
             return;
         }
         reponse = nullptr;
-        valeur_get = reply->error() == QNetworkReply::NoError ? decodedBody(*reply) : QString();
-        downloadAnswered = true;
-        wakeWaiter();
+        if (pageRecue(*reply) && lire()) {
+            downloadAnswer(decodedBody(bodyReceived, *reply));
+        } else {
+            downloadAnswer(std::nullopt);
+        }
     });
+}
+
+void w_web::downloadAnswer(const std::optional<QString>& body)
+{
+    dropDownload();
+    bodyReceived.clear();
+    valeur_get = body.value_or(QString());
+    downloadAnswered = true;
+    wakeWaiter();
 }
 
 void w_web::dropDownload()
@@ -272,16 +325,17 @@ void w_web::dropDownload()
 
 void w_web::attendre(bool afficher, const std::function<bool()>& done)
 {
-    if (done() || ticks_final - Clock::ticks() <= 0) {
+    const auto fini = [&] { return abandon || done() || ticks_final - Clock::ticks() <= 0; };
+    if (fini()) {
         return;
     }
     QEventLoop boucle;
     const std::function<void()> verifier = [&] {
-        const qint64 maintenant = Clock::ticks();
-        if (done() || ticks_final - maintenant <= 0) {
+        if (fini()) {
             boucle.quit();
             return;
         }
+        const qint64 maintenant = Clock::ticks();
         if (!afficher) {
             return;
         }
@@ -297,9 +351,22 @@ void w_web::attendre(bool afficher, const std::function<bool()>& done)
     connect(&tour, &QTimer::timeout, &boucle, verifier);
     const std::function<void()>* outer = waiter;
     waiter = &verifier;
+    if (waitDepth++ == 0) {
+        emit attente(true);
+    }
     tour.start();
-    boucle.exec(QEventLoop::ExcludeUserInputEvents);
+    // Every event is delivered, the user's input too: under X11, input held back would also
+    // hold back the window manager's close and the quit command. Whoever listens to attente
+    // keeps the user from starting anything else meanwhile.
+    boucle.exec();
+    tour.stop();
     waiter = outer;
+    if (--waitDepth == 0) {
+        emit attente(false);
+    }
+    if (abandon) {
+        hide();
+    }
 }
 
 void w_web::wakeWaiter()
@@ -313,6 +380,5 @@ void w_web::wakeWaiter()
 
 class w_web& w_web()
 {
-    static QPointer<class w_web> instance;
     return SingleInstances::get(instance);
 }

@@ -52,12 +52,32 @@ void TestHttpServer::serve(QTcpSocket* socket)
     if (never) {
         return;
     }
-    const QByteArray answer = "HTTP/1.1 " + QByteArray::number(status) +
-                              " Status\r\nContent-Type: " + contentType +
-                              "\r\nContent-Length: " + QByteArray::number(body.size()) +
+    QByteArray head = "HTTP/1.1 " + QByteArray::number(status) +
+                      " Status\r\nContent-Type: " + contentType + "\r\n";
+    for (const QByteArray& header : std::as_const(headers)) {
+        head += header + "\r\n";
+    }
+    if (endless) {
+        socket->write(head + "Connection: close\r\n\r\n");
+        QObject::connect(socket, &QTcpSocket::bytesWritten, socket,
+                         [this, socket] { sendEndlessly(socket); });
+        sendEndlessly(socket);
+        return;
+    }
+    const QByteArray answer = head + "Content-Length: " + QByteArray::number(body.size()) +
                               "\r\nConnection: close\r\n\r\n" + body;
     QTimer::singleShot(delayMilliseconds, socket, [socket, answer] {
         socket->write(answer);
         socket->disconnectFromHost();
     });
+}
+
+void TestHttpServer::sendEndlessly(QTcpSocket* socket)
+{
+    static const QByteArray chunk(64 * 1024, 'x');
+    while (socket->state() == QAbstractSocket::ConnectedState &&
+           socket->bytesToWrite() < 2 * chunk.size()) {
+        socket->write(chunk);
+        sentBytes += chunk.size();
+    }
 }

@@ -10,7 +10,7 @@
 class QTcpSocket;
 
 // A web server of the test's own on 127.0.0.1 that gives every request the same answer, at
-// once, after a delay in real time, or never.
+// once, after a delay in real time, or never; or that sends a body that never ends.
 class TestHttpServer
 {
 public:
@@ -30,6 +30,11 @@ public:
     QByteArray body;
     int delayMilliseconds = 0;
     bool never = false;
+    // Header lines added to the answer ("Location: ...").
+    QList<QByteArray> headers;
+    // The body never ends: it keeps coming as fast as the client reads it. sentBytes counts it.
+    bool endless = false;
+    qint64 sentBytes = 0;
     // Called once a request has fully arrived, before it is answered.
     std::function<void()> onRequest;
     // The first line of every request, in order.
@@ -37,6 +42,7 @@ public:
 
 private:
     void serve(QTcpSocket* socket);
+    void sendEndlessly(QTcpSocket* socket);
 
     // The requests being read, by connection; declared first, as the server's sockets still
     // report their end while the server goes.

@@ -1,15 +1,20 @@
 #include "TestHttpServer.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QLocalSocket>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
 #include <csignal>
 #include <gtest/gtest.h>
+#include <memory>
+#include <unistd.h>
 
 namespace {
 QString prefsPath(const QTemporaryDir& home)
@@ -18,27 +23,49 @@ QString prefsPath(const QTemporaryDir& home)
         .filePath(QStringLiteral(".Punctavo Medica/Punctavo Medica_2_11.prefs"));
 }
 
-// Runs the program in its own home folder, asks it to quit after `seconds` and gives back its
-// exit code.
-int runProgram(const QTemporaryDir& home, int seconds, const QStringList& arguments = {})
+QString read(const QString& path)
 {
-    QProcess program;
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// A start of the program in its own home, which is also its runtime folder.
+std::unique_ptr<QProcess>
+start(const QTemporaryDir& home, const QStringList& arguments = {},
+      QProcess::ProcessChannelMode channels = QProcess::ForwardedErrorChannel)
+{
+    auto program = std::make_unique<QProcess>();
+    program->setProcessChannelMode(channels);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     environment.insert(QStringLiteral("HOME"), home.path());
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral(".config")));
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path());
     environment.insert(QStringLiteral("PUNCTAVO_WEB_BASE"), TestHttpServer::closedPortBase());
-    program.setProcessEnvironment(environment);
-    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    program.start(QStringLiteral(PUNCTAVO_PROGRAM), arguments);
-    if (!program.waitForStarted(10000)) {
-        return -1;
+    program->setProcessEnvironment(environment);
+    program->setWorkingDirectory(home.path());
+    program->start(QStringLiteral(PUNCTAVO_PROGRAM), arguments);
+    program->waitForStarted(10000);
+    return program;
+}
+
+// Waits until a running program takes connections on the user's socket.
+bool listening(const QTemporaryDir& home)
+{
+    const QString socket = home.filePath(QStringLiteral("punctavo_medica-%1").arg(::geteuid()));
+    for (QDeadlineTimer deadline(20000); !deadline.hasExpired(); QThread::msleep(50)) {
+        QLocalSocket probe;
+        probe.connectToServer(socket);
+        if (probe.waitForConnected(1000)) {
+            return true;
+        }
     }
-    // The launch ends 2 seconds after the window shows.
-    if (program.waitForFinished(seconds * 1000)) {
-        return -2; // ended by itself
-    }
+    return false;
+}
+
+// Ends a program as the system does, and gives back its exit code.
+int quit(QProcess& program)
+{
     ::kill(static_cast<pid_t>(program.processId()), SIGTERM);
     if (!program.waitForFinished(20000)) {
         program.kill();
@@ -48,11 +75,20 @@ int runProgram(const QTemporaryDir& home, int seconds, const QStringList& argume
     return program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -4;
 }
 
-QString read(const QString& path)
+// Runs the program, asks it to quit after `seconds` and gives back its exit code.
+int runProgram(const QTemporaryDir& home, int seconds, const QStringList& arguments = {})
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    const std::unique_ptr<QProcess> program = start(home, arguments);
+    if (program->state() == QProcess::NotRunning) {
+        return -1;
+    }
+    // The launch ends 2 seconds after the window shows.
+    if (program->waitForFinished(seconds * 1000)) {
+        return -2; // ended by itself
+    }
+    return quit(*program);
 }
+
 } // namespace
 
 TEST(EndToEnd, LaunchesAndQuitsLeavingItsPreferences)
@@ -236,4 +272,60 @@ TEST(EndToEnd, InstalledTheProgramOpensItsFilesAndShowsItsIcon)
     EXPECT_FALSE(QFileInfo::exists(staged.filePath(QStringLiteral("mime/mime.cache"))));
     EXPECT_FALSE(QFileInfo::exists(staged.filePath(QStringLiteral("applications/mimeinfo.cache"))));
     EXPECT_FALSE(QFileInfo::exists(later));
+}
+
+TEST(EndToEnd, OneRunningProgramTakesTheFilesOfTheNextStarts)
+{
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    const auto write = [&home](const char* name, const QByteArray& contents) {
+        QFile file(home.filePath(QLatin1String(name)));
+        file.open(QIODevice::WriteOnly);
+        file.write(contents);
+    };
+    write("etat.punctavo", "<?xml version=\"1.0\"?>\n<punctavo_medica><unique_ch_entree>DOLIPRANE"
+                           "</unique_ch_entree></punctavo_medica>\n");
+    write("notes.txt", "texte");
+    QDir(home.path()).mkdir(QStringLiteral("dossier.punctavo"));
+
+    const std::unique_ptr<QProcess> running = start(home);
+    ASSERT_TRUE(listening(home));
+    // The next start hands its files over, relative to its own folder, and ends at once,
+    // having written nothing anywhere.
+    const std::unique_ptr<QProcess> next =
+        start(home,
+              {QStringLiteral("etat.punctavo"), QStringLiteral("notes.txt"),
+               QStringLiteral("dossier.punctavo"), QStringLiteral("absent.punctavo")},
+              QProcess::SeparateChannels);
+    ASSERT_TRUE(next->waitForFinished(20000));
+    EXPECT_EQ(next->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(next->exitCode(), 0);
+    EXPECT_EQ(next->readAllStandardOutput(), QByteArray());
+    EXPECT_EQ(next->readAllStandardError(), QByteArray());
+    EXPECT_FALSE(QFile::exists(prefsPath(home)));
+    EXPECT_EQ(running->state(), QProcess::Running);
+
+    // The running program restores the state file once its launch has ended (2 seconds after
+    // it showed its window); the text it holds is in the preferences written at the quit.
+    QThread::sleep(5);
+    ASSERT_EQ(quit(*running), 0);
+    const QString written = read(prefsPath(home));
+    EXPECT_TRUE(written.contains(QStringLiteral("<unique_ch_entree>DOLIPRANE</unique_ch_entree>")))
+        << written.toStdString();
+
+    // A program that crashed leaves its socket behind; the next start runs all the same, and
+    // the one after hands over to it.
+    const std::unique_ptr<QProcess> crashed = start(home);
+    ASSERT_TRUE(listening(home));
+    crashed->kill();
+    crashed->waitForFinished();
+    ASSERT_TRUE(
+        QFile::exists(home.filePath(QStringLiteral("punctavo_medica-%1").arg(::geteuid()))));
+    const std::unique_ptr<QProcess> again = start(home);
+    ASSERT_TRUE(listening(home));
+    const std::unique_ptr<QProcess> last = start(home);
+    ASSERT_TRUE(last->waitForFinished(20000));
+    EXPECT_EQ(last->exitCode(), 0);
+    EXPECT_EQ(again->state(), QProcess::Running);
+    EXPECT_EQ(quit(*again), 0);
 }

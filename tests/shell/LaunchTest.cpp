@@ -6,6 +6,7 @@
 #include "shell/w_formation.h"
 #include "shell/w_main.h"
 
+#include <QEventLoop>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTest>
@@ -225,4 +226,48 @@ TEST(Launch, WelcomeBoxAndItsSelfTrainingCopyFollowEachOther)
     EXPECT_TRUE(w_formation().bt_lancement->value());
     w_formation().bt_lancement->setValue(false);
     EXPECT_FALSE(f.fenetre().p_accueil->bt_lancement->value());
+}
+
+TEST(Launch, DocumentsALaterStartHandsOverOpenOnlyFromTheMainEventLoop)
+{
+    ShellFixture f;
+    const QByteArray etat = "<?xml version=\"1.0\"?>\n<punctavo_medica><objectif_x>1</objectif_x>"
+                            "</punctavo_medica>\n";
+    const QString fichier = f.folders.write(QStringLiteral("etat.punctavo"), etat);
+    const auto restored = [&f] {
+        return f.pages.journal.count(QStringLiteral("objectif memo import"));
+    };
+    // Handed over during the launch: opened once it has ended.
+    f.pages.ticksVersion = 200;
+    f.pages.duringVersionCheck = [&] { f.application().documents_remis({fichier}); };
+    f.application().Open();
+    ASSERT_TRUE(f.application().lancement_termine);
+    EXPECT_EQ(restored(), 0);
+    QTest::qWait(50);
+    EXPECT_EQ(restored(), 1);
+
+    // Handed over while a dialog runs its own event loop inside the main one: opened once
+    // the dialog has ended.
+    QEventLoop principale;
+    QTimer::singleShot(0, [&] {
+        QEventLoop dialogue;
+        QTimer::singleShot(0, [&] {
+            f.application().documents_remis(
+                {f.folders.write(QStringLiteral("notes.txt"), "texte"), fichier});
+            QTimer::singleShot(300, &dialogue, &QEventLoop::quit);
+        });
+        dialogue.exec();
+        EXPECT_EQ(restored(), 1);
+        principale.quit();
+    });
+    principale.exec();
+    QTest::qWait(200);
+    EXPECT_EQ(restored(), 2);
+    EXPECT_EQ(f.alerts.calls().size(), 2);
+
+    // Nothing opens once the program quits.
+    f.application().demande_fermeture();
+    f.application().documents_remis({fichier});
+    QTest::qWait(200);
+    EXPECT_EQ(restored(), 2);
 }

@@ -6,6 +6,7 @@
 #include "tabstrip/CustomTabPanelTabs.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMenu>
 #include <QStackedWidget>
 #include <QTest>
@@ -211,6 +212,7 @@ TEST(TabContainer, RemembersTheOpenTabsInThePreferences)
         {"4,0", {"*" + k_objectif + " x", k_version + " x"}},
         {"4", {"*" + k_version}},
         {"1,1,9,2", {"*" + k_texte}},
+        {"9,2", {k_objectif + " x", "*" + k_texte + " x"}},
         {"1,-3,0", {"*" + k_objectif + " x", k_texte + " x"}},
     };
     for (const Case& c : cases) {
@@ -240,6 +242,29 @@ TEST(TabContainer, RemembersTheOpenTabsInThePreferences)
     EXPECT_TRUE(
         f.readPreferences().contains(QStringLiteral("<onglets_contenu>0,1,4</onglets_contenu>")))
         << f.readPreferences().toStdString();
+}
+
+TEST(TabContainer, AMillionRememberedCodesOpenEachTabOnceWithoutHoldingTheLaunch)
+{
+    ShellFixture f;
+    QByteArray codes = "4,9,1";
+    codes += QByteArray(",1,0,4,-1").repeated(250'000);
+    f.writePreferences({{QStringLiteral("onglets_contenu"), QString::fromLatin1(codes)}});
+    f.pages.ticksVersion = 200;
+    QElapsedTimer timer;
+    timer.start();
+    f.application().Open();
+    const qint64 elapsed = timer.elapsed();
+    // Opened in the order stored, 4 then 1 then 0: the objective tab ends in front.
+    EXPECT_EQ(tabs(f), (QStringList{"*" + k_objectif + " x", k_texte + " x", k_version + " x"}));
+    EXPECT_EQ(f.pages.journal.count(QStringLiteral("montrer texte")), 1);
+    EXPECT_EQ(f.pages.journal.count(QStringLiteral("montrer version")), 1);
+    EXPECT_LT(elapsed, 3000);
+
+    // The quit writes the open tabs back, once each.
+    f.fenetre().close();
+    EXPECT_TRUE(
+        f.readPreferences().contains(QStringLiteral("<onglets_contenu>0,1,4</onglets_contenu>")));
 }
 
 TEST(TabContainer, StripLooksDisabledWhileTheWindowIsInactive)

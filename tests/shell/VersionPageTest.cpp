@@ -182,7 +182,9 @@ TEST_F(VersionPage, TheTabShowsWhatTheServerAnswers)
         QString field;
         QString message;
         bool downloadLink;
+        bool movedElsewhere = false; // a redirection to another server, which answers 7.5
     };
+    const QByteArray tooLong = "version = 2.12\r\n" + QByteArray(w_web::k_taille_max_page, '\n');
     const Case cases[] = {
         {"newer", "version = 2.12", false, false, titreNouvelle, "2.12", plusRecente, true},
         {"newer, with a line end", "version = 2.12\r\n", false, false, titreNouvelle, "2.12",
@@ -195,9 +197,18 @@ TEST_F(VersionPage, TheTabShowsWhatTheServerAnswers)
         {"slow past the deadline", "version = 2.12", true, false, titreVersions, "?", defautServeur,
          true},
         {"no server", "", false, true, titreVersions, "?", defautServeur, true},
+        {"too long", tooLong, false, false, titreVersions, "?", defautServeur, true},
+        {"moved elsewhere", "", false, false, titreVersions, "?", defautServeur, true, true},
     };
+    TestHttpServer elsewhere;
+    elsewhere.body = "version = 7.5";
     for (const Case& c : cases) {
         server.body = c.body;
+        server.status = c.movedElsewhere ? 302 : 200;
+        server.headers.clear();
+        if (c.movedElsewhere) {
+            server.headers.append("Location: " + elsewhere.url("serveur/version.html").toUtf8());
+        }
         server.never = c.slow;
         server.requestLines.clear();
         // The deadline passes once the server has the request.
@@ -225,7 +236,12 @@ TEST_F(VersionPage, TheTabShowsWhatTheServerAnswers)
         EXPECT_EQ(p->st_message_disponible()->text(), c.message) << c.name;
         // The box is unticked: a newer version is announced at every launch.
         EXPECT_EQ(p->prevenir_version_web(), c.title == titreNouvelle) << c.name;
+        if (c.field == QStringLiteral("?")) {
+            // Nothing refused is recorded as seen.
+            EXPECT_DOUBLE_EQ(p->derniere_version_disponible_observee(), 0) << c.name;
+        }
     }
+    EXPECT_TRUE(elsewhere.requestLines.isEmpty());
     EXPECT_EQ(web.probes, static_cast<int>(std::size(cases)));
     EXPECT_TRUE(alerts.calls().isEmpty());
     EXPECT_FALSE(w_web().isVisible());

@@ -1,4 +1,5 @@
 #include "TestFolders.h"
+#include "UnprivilegedChild.h"
 #include "controls/AlertResponder.h"
 #include "platform/FileAccess.h"
 #include "platform/Folders.h"
@@ -633,23 +634,12 @@ TEST_F(SettingsFiles, AWritableFileInAReadOnlyFolderIsSaved)
     if (geteuid() != 0) {
         save(path);
     } else {
-        const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
-        if (setpriv.isEmpty()) {
+        if (!UnprivilegedChild::available()) {
             GTEST_SKIP() << "setpriv is missing: no unprivileged user to save as";
         }
-        // A copy of this program that the unprivileged user can reach and run.
-        const QString program = QDir(folders.root()).filePath(QStringLiteral("support_tests"));
-        ASSERT_TRUE(QFile::copy(QCoreApplication::applicationFilePath(), program));
         QProcess child;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QLatin1String(childVariable), path);
-        child.setProcessEnvironment(environment);
         child.setProcessChannelMode(QProcess::MergedChannels);
-        child.start(
-            setpriv,
-            {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
-             QStringLiteral("--clear-groups"), program,
-             QStringLiteral("--gtest_filter=SettingsFiles.AWritableFileInAReadOnlyFolderIsSaved")});
+        ASSERT_TRUE(UnprivilegedChild::start(child, folders.root(), childVariable, path));
         ASSERT_TRUE(child.waitForFinished(60000));
         EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(child.exitCode(), 0) << child.readAll().toStdString();

@@ -2,14 +2,20 @@
 #include "TestHttpServer.h"
 #include "controls/AlertResponder.h"
 #include "platform/MouseCursor.h"
+#include "support/ConnectionProbe.h"
 #include "support/bibliotheque_v2.h"
 #include "support/w_web.h"
 
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QPointer>
+#include <QSemaphore>
+#include <QSignalSpy>
+#include <QTest>
 #include <QThread>
 #include <QTimer>
 #include <arpa/inet.h>
+#include <atomic>
 #include <gtest/gtest.h>
 #include <map>
 #include <netinet/in.h>
@@ -132,6 +138,59 @@ TEST_F(Web, APageIsReadInTheCharacterSetItsServerDeclares)
     EXPECT_EQ(probes, 1);
     EXPECT_EQ(cursorDuringProbe, CursorKind::Wait);
     EXPECT_EQ(MouseCursor::application(), CursorKind::Standard);
+    EXPECT_TRUE(alerts.calls().isEmpty());
+}
+
+TEST_F(Web, APageIsReadOnlyFromTheServerAskedAndUpToItsLength)
+{
+    TestClock clock; // stands still: only the answer, or its refusal, ends a wait
+    TestHttpServer elsewhere;
+    elsewhere.body = "version = 7.5";
+    const QByteArray longest(w_web::k_taille_max_page, 'v');
+    struct Case
+    {
+        const char* name;
+        int status;
+        QByteArray location; // where a redirection leads
+        QByteArray body;
+        bool endless;
+        QString text;
+    };
+    const Case cases[] = {
+        {"the longest page", 200, {}, longest, false, QString::fromLatin1(longest)},
+        {"a byte longer", 200, {}, longest + "v", false, QString()},
+        {"a body that never ends", 200, {}, {}, true, QString()},
+        {"found elsewhere", 302, elsewhere.url("v").toUtf8(), {}, false, QString()},
+        {"moved elsewhere for good", 301, elsewhere.url("v").toUtf8(), {}, false, QString()},
+        {"moved on the same server", 307, server.url("w").toUtf8(), "version = 2.12", false,
+         QString()},
+    };
+    // Should a wait never end, the clock passes its deadline after 20 s and the case fails.
+    bool deadlinePassed = false;
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [&] {
+        deadlinePassed = true;
+        clock.advanceTicks(3600);
+    });
+    for (const Case& c : cases) {
+        web().resetForTests();
+        server.status = c.status;
+        server.headers.clear();
+        if (!c.location.isEmpty()) {
+            server.headers.append("Location: " + c.location);
+        }
+        server.body = c.body;
+        server.endless = c.endless;
+        deadlinePassed = false;
+        watchdog.start(20000);
+        EXPECT_EQ(web().get(server.url("v"), false, 5), c.text) << c.name;
+        EXPECT_FALSE(deadlinePassed) << c.name;
+    }
+    EXPECT_EQ(server.requestLines.size(), std::size(cases));
+    EXPECT_TRUE(elsewhere.requestLines.isEmpty());
+    // The endless body was dropped once it had passed the bound, not read on.
+    EXPECT_LT(server.sentBytes, 16 * 1024 * 1024);
     EXPECT_TRUE(alerts.calls().isEmpty());
 }
 
@@ -311,6 +370,90 @@ TEST_F(Web, DocumentationPagesGetTheLanguageBeforeTheAnchor)
     TestClock clock;
     bibliotheque_v2::lance_documentation_html(QStringLiteral("historique.html"));
     EXPECT_EQ(opened, QStringList{base + QStringLiteral("historique.html?lg=fr")});
+}
+
+TEST_F(Web, AQuitEndsEveryWaitAtOnceAndLeavesNoMessage)
+{
+    TestClock clock; // stands still: only an answer, or the quit, ends a wait
+    server.never = true;
+    struct Case
+    {
+        const char* name;
+        bool testAnswers;
+        bool afficher;
+    };
+    const Case cases[] = {
+        {"during the connection test", false, false},
+        {"during the connection test, wait window", false, true},
+        {"during the download", true, false},
+        {"during the download, wait window", true, true},
+    };
+    // Should the quit not end a wait, the clock passes its deadline after 10 s.
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [&clock] { clock.advanceTicks(3600); });
+    for (const Case& c : cases) {
+        web().resetForTests();
+        connected = c.testAnswers ? std::optional<bool>(true) : std::nullopt;
+        QSignalSpy waits(&web(), &w_web::attente);
+        QTimer::singleShot(50, [] { w_web::abandonner(); });
+        watchdog.start(10000);
+        QElapsedTimer timer;
+        timer.start();
+        EXPECT_EQ(web().get(server.url("v"), c.afficher, 5), QString()) << c.name;
+        EXPECT_LT(timer.elapsed(), 5000) << c.name;
+        EXPECT_EQ(waits, (QList<QList<QVariant>>{{true}, {false}})) << c.name;
+        EXPECT_FALSE(web().isVisible()) << c.name;
+
+        // From then on every call returns at once, asks nothing and says nothing.
+        EXPECT_FALSE(web().web_disponible(true, true, 5)) << c.name;
+        EXPECT_EQ(web().get(server.url("v"), true, 5), QString()) << c.name;
+        web().furete(QStringLiteral("https://example.org/"), 5);
+        EXPECT_EQ(waits.size(), 2) << c.name;
+    }
+    EXPECT_EQ(probes, std::size(cases));
+    EXPECT_EQ(server.requestLines.size(), 2);
+    EXPECT_TRUE(alerts.calls().isEmpty());
+    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_EQ(MouseCursor::application(), CursorKind::Standard);
+}
+
+TEST(ConnectionProbe, AnswersAndNeverHoldsItsEndForAQuestionTheSystemLeavesOpen)
+{
+    auto probe = std::make_unique<ConnectionProbe>();
+    QSignalSpy answers(probe.get(), &ConnectionProbe::answered);
+    probe->ask([] { return true; });
+    ASSERT_TRUE(answers.wait(5000));
+    EXPECT_EQ(answers.takeFirst(), QList<QVariant>{true});
+
+    // The system keeps the question open for 3 s; the probe goes meanwhile.
+    struct Question
+    {
+        QSemaphore asked;
+        QSemaphore answer;
+        std::atomic<bool> returned = false;
+    };
+    const auto question = std::make_shared<Question>();
+    probe->ask([question] {
+        question->asked.release();
+        question->answer.tryAcquire(1, 3000);
+        question->returned = true;
+        return false;
+    });
+    ASSERT_TRUE(question->asked.tryAcquire(1, 5000));
+    QElapsedTimer timer;
+    timer.start();
+    probe.reset();
+    EXPECT_LT(timer.elapsed(), 1500);
+
+    // The system answers at last: the answer goes nowhere.
+    question->answer.release();
+    QDeadlineTimer deadline(5000);
+    while (!question->returned && !deadline.hasExpired()) {
+        QTest::qWait(10);
+    }
+    EXPECT_TRUE(question->returned);
+    QTest::qWait(50);
 }
 
 TEST_F(Web, EveryWebCallEndsWithinItsDeadlineAndASecond)

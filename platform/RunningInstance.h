@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QByteArray>
+#include <QLocalServer>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+class QLocalSocket;
+
+// One running copy of a program per user. The first start listens on a local socket in the
+// user's runtime folder, named after the program and the user's id; a later start finds it
+// there, hands it the files it was given and ends. The socket admits its user alone, and each
+// end checks that the other runs as the same user. A socket left behind by a copy that
+// crashed is replaced; where no socket can be made, the program runs alone.
+//
+// A hand-over is the files' absolute paths in UTF-8, each followed by a NUL byte, at most
+// k_taille_max bytes, sent within k_delai_ms of the connection; anything else is refused
+// whole.
+class RunningInstance : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr qsizetype k_taille_max = 64 * 1024;
+    static constexpr int k_delai_ms = 2000;
+
+    // The user's runtime folder: XDG_RUNTIME_DIR when it names a folder, else the temporary
+    // folder (where the user's id in the socket's name keeps users apart).
+    static QString runtimeFolder();
+
+    RunningInstance(const QString& folder, const QString& programName, QObject* parent = nullptr);
+
+    QString socketPath() const { return path; }
+
+    // Either hands the files over to the copy that runs and returns false (this start should
+    // end), or becomes the running copy and returns true.
+    bool start(const QStringList& files);
+
+    // A hand-over of these files, as many whole paths as fit.
+    static QByteArray encode(const QStringList& files);
+    // The files of a hand-over, none for a message that is not one.
+    static std::optional<QStringList> decode(const QByteArray& message);
+    // Whether the process at the other end of a connected local socket runs as this one's user.
+    static bool peerIsSameUser(qintptr socketDescriptor);
+
+signals:
+    // A later start handed these files over; none when it was started without files.
+    void handedOver(const QStringList& files);
+
+private:
+    enum class Outcome
+    {
+        HandedOver,
+        NoneRunning,
+        Foreign, // a socket of another user's: left alone
+    };
+    Outcome handOver(const QByteArray& message) const;
+    void receive(QLocalSocket* socket);
+
+    QString path;
+    QLocalServer server;
+};

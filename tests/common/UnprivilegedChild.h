@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+class QProcess;
+
+// Runs the current test again in a child process as the unprivileged user 65534, for the
+// checks where the file system's permissions decide and the suite runs as root. The child runs
+// a copy of the test program put into `folder`, which that user must be able to reach, and
+// knows itself by the environment variable `variable`, set to `value`.
+namespace UnprivilegedChild {
+
+// Whether the child can be started: the suite runs as root and setpriv is there.
+bool available();
+// Starts it; false when it cannot be.
+bool start(QProcess& child, const QString& folder, const char* variable, const QString& value);
+
+} // namespace UnprivilegedChild
