@@ -7,15 +7,6 @@
 
 #include <QApplication>
 
-#ifdef __SANITIZE_ADDRESS__
-// The sanitizer runtime of this compiler loses track of the dynamic thread-local storage of
-// libraries that Qt loads, and LeakSanitizer then crashes at exit: it leaves that storage alone.
-extern "C" const char* __asan_default_options()
-{
-    return "intercept_tls_get_addr=0";
-}
-#endif
-
 // Every test program runs headless: the offscreen platform unless the caller chose another.
 // Listing the tests needs no application object, so discovery works without any display.
 // As in the program, every widget uses the interface font and Qt's own texts are French. The
