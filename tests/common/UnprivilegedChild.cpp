@@ -34,7 +34,10 @@ bool start(QProcess& child, const QString& folder, const char* variable, const Q
         return false;
     }
     const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment environment = child.processEnvironment();
+    if (environment.isEmpty()) {
+        environment = QProcessEnvironment::systemEnvironment();
+    }
     environment.insert(QLatin1String(variable), value);
     child.setProcessEnvironment(environment);
     child.start(setpriv(),

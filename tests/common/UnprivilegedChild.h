@@ -7,7 +7,8 @@ class QProcess;
 // Runs the current test again in a child process as the unprivileged user 65534, for the
 // checks where the file system's permissions decide and the suite runs as root. The child runs
 // a copy of the test program put into `folder`, which that user must be able to reach, and
-// knows itself by the environment variable `variable`, set to `value`.
+// knows itself by the environment variable `variable`, set to `value`, added to the environment
+// the caller gave the child (the program's own when it gave none).
 namespace UnprivilegedChild {
 
 // Whether the child can be started: the suite runs as root and setpriv is there.

@@ -1,10 +1,11 @@
 #include "FontWindowFixtures.h"
 
+#include "UnprivilegedChild.h"
+
 #include "controls/st_centre.h"
 #include "pages/text/w_polices.h"
 #include "platform/FileAccess.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -12,7 +13,6 @@
 #include <QPainter>
 #include <QProcess>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -66,17 +66,13 @@ const char* const kChildTree = "PUNCTAVO_TEST_FONTS_TREE";
 UnprivilegedRun runAsUnprivilegedUser(const FakeFontSystem& fonts)
 {
     UnprivilegedRun run;
-    const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
-    if (setpriv.isEmpty()) {
+    if (!UnprivilegedChild::available()) {
         run.output = QStringLiteral("setpriv is missing: no user without privileges to run as");
         return run;
     }
     // The program beside its resources, as installed, where the child may reach it.
     const QString root = fonts.root();
-    const QString program = root + QStringLiteral("/bin/textpage_tests");
     QDir().mkpath(root + QStringLiteral("/bin"));
-    QFile::remove(program);
-    QFile::copy(QCoreApplication::applicationFilePath(), program);
     for (const char* font : {"Ponctil View 24.ttf", "Ponctil Embo 24.ttf"}) {
         writeFile(root + QStringLiteral("/Resources/") + QLatin1String(font),
                   resourceFont(QLatin1String(font)));
@@ -85,19 +81,15 @@ UnprivilegedRun runAsUnprivilegedUser(const FakeFontSystem& fonts)
                                     QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther |
                                     QFile::ExeOther);
 
-    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
     QProcess child;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QLatin1String(kChildTree), root);
     environment.insert(QStringLiteral("HOME"), root + QStringLiteral("/home"));
     child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::MergedChannels);
-    const QString id = QString::number(kUnprivilegedUser);
-    child.start(setpriv,
-                {QStringLiteral("--reuid=") + id, QStringLiteral("--regid=") + id,
-                 QStringLiteral("--clear-groups"), program,
-                 QStringLiteral("--gtest_filter=") + QLatin1String(test->test_suite_name()) +
-                     QLatin1Char('.') + QLatin1String(test->name())});
+    if (!UnprivilegedChild::start(child, root + QStringLiteral("/bin"), kChildTree, root)) {
+        run.output = QStringLiteral("the test program could not be started as another user");
+        return run;
+    }
     run.started = child.waitForFinished(60000);
     run.exitCode = child.exitStatus() == QProcess::NormalExit ? child.exitCode() : -1;
     run.output = QString::fromLocal8Bit(child.readAll());

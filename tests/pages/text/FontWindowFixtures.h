@@ -64,15 +64,13 @@ public:
 // run as root in CI, whom the file system never refuses anything.
 struct UnprivilegedRun
 {
-    bool started = false; // false: setpriv is missing, and why is in output
+    bool started = false; // false: no child could be started, and why is in output
     int exitCode = -1;
     QString output;
 };
 UnprivilegedRun runAsUnprivilegedUser(const FakeFontSystem& fonts);
 // In such a child, the tree to work in; "" in the test process itself.
 QString childTreeRoot();
-// The user the child runs as, who may write into a folder of the tree only if it says so.
-constexpr unsigned kUnprivilegedUser = 65534;
 
 // Answers the font window's question the first time it is up: records its text, runs the
 // test's check while the window is shown, then presses the named button.
