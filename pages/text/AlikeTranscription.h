@@ -5,12 +5,13 @@
 #include <QStringList>
 
 // An objective of several prescriptions coded alike promises one label that every chosen
-// prescription reads the same. The input check compares the cells of each character on its
-// own; it cannot see what depends on a character's neighbours or on the user's answers: the
-// blanks that the French state code drops next to punctuation, a blank read as a separator, a
-// word read as literary or numeric. So, once the check has passed, the text is transcribed
-// with the coding prescription, the user answering its questions, then with every other chosen
-// prescription, which get the user's answers to the questions they share
+// prescription reads the same. The input check compares the cells of each character on its own;
+// it cannot see what depends on a character's neighbours or on the user's answers: the blanks
+// that the French state code drops next to punctuation, a blank read as a separator, a word
+// read as literary or numeric, the letter sign or blank cell that some prescriptions put
+// between a number and a letter of the same word. So, once the check has passed, the text is
+// transcribed with the coding prescription, the user answering its questions, then with every
+// other chosen prescription, which get the user's answers to the questions they share
 // (braille::SharedAnswers): the result stands only when every transcription gives the same
 // cells.
 class AlikeTranscription

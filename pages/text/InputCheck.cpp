@@ -44,17 +44,6 @@ struct Objective
         return std::any_of(chosen.cbegin(), chosen.cend(), family);
     }
 
-    // The EBU, ECMA and French state code prescriptions each have their own rule for a letter
-    // that follows a number in a word (a letter sign, a blank cell after the number, or
-    // neither), so several prescriptions of different families do not code such a letter alike.
-    bool mixesFamilies() const
-    {
-        return int(choosesFamily(ObjectiveRules::estEbu)) +
-                   int(choosesFamily(ObjectiveRules::estEcma)) +
-                   int(choosesFamily(ObjectiveRules::estFrance)) >=
-               2;
-    }
-
     // The cells of a character in every chosen prescription, "" where one has none.
     QStringList cellList(qint32 code) const
     {
@@ -275,19 +264,6 @@ Verdict checkCharacter(const Objective& o, const QString& c, qint32 code)
     return checkCells(o, c, code, kCharacter, kRemove);
 }
 
-// Where the engine starts a number, and where a word ends (and with it the number's effect
-// on the letters that follow).
-bool isNumberCharacter(qint32 code)
-{
-    return (code >= '0' && code <= '9') || code == 0xBC || code == 0xBD || code == 0xBE ||
-           code == 0x2153 || code == 0x2154;
-}
-
-bool isWordEnd(qint32 code)
-{
-    return code == '\t' || code == '\r' || code == ' ' || code == 0xA0;
-}
-
 } // namespace
 
 qint32 InputCheck::classe(qint32 code)
@@ -307,25 +283,13 @@ qint32 InputCheck::classe(qint32 code)
 InputCheck::Result InputCheck::verifie(const QString& texte)
 {
     const Objective objective = Objective::current();
-    const bool lettersAfterNumbersDiffer = objective.type == 2 && objective.mixesFamilies();
-    bool numberInWord = false;
     qint32 position = 0;
     for (qsizetype unit = 0; unit < texte.size();) {
         ++position;
         const qsizetype width = CodePoints::widthAt(texte, unit);
         const QString character = texte.mid(unit, width);
         unit += width;
-        const qint32 code = CodePoints::code(character);
-        Verdict verdict = checkCharacter(objective, character, code);
-        if (verdict.outcome == Outcome::Passed && lettersAfterNumbersDiffer && numberInWord &&
-            QChar::isLetter(static_cast<char32_t>(code))) {
-            verdict = fault(kCharacter + character + kNotSame + kRemove);
-        }
-        if (isWordEnd(code)) {
-            numberInWord = false;
-        } else if (isNumberCharacter(code)) {
-            numberInWord = true;
-        }
+        const Verdict verdict = checkCharacter(objective, character, CodePoints::code(character));
         switch (verdict.outcome) {
         case Outcome::Passed:
             break;

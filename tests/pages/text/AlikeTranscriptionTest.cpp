@@ -15,11 +15,16 @@
 #include "platform/RaisingTextArea.h"
 #include "support/bibliotheque_v2.h"
 
+#include <QMap>
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 namespace {
 
+const QString kComma = u8("une virgule");
 const QString kThousands = u8("un séparateur de millier");
+const QString kDecimal = u8("un séparateur décimal");
 const QString kDigitGroup = u8("un séparateur de chiffres");
 const QString kBlank = u8("un espace");
 const QString kLiterary = u8("Littéraire");
@@ -228,6 +233,151 @@ TEST_F(OpenedTextPageTest, SeveralPrescriptionsShowOnlyWhatTheyWriteAlike)
                 EXPECT_EQ(braille::tableau_matrices(), coded) << "prescription " << prescription;
             }
             connectEngineQuestionsToAlert();
+        }
+    }
+}
+
+// One prescription's transcription of a text, coded on its own.
+struct CodedAlone
+{
+    QStringList cells;
+    // The cells of each character, by its 0-based position in the text as typed; a character
+    // that the prescription drops has none.
+    QMap<qint32, QStringList> byCharacter;
+};
+
+// Transcribes the text with one prescription alone, each question of the engine answered with
+// the first of the answers that it offers.
+CodedAlone codeAlone(const QString& text, int prescription, const QStringList& answers)
+{
+    braille::definir_questionneur(
+        [&](const QString& question, const QString& b1, const QString& b2, const QString& b3) {
+            for (const QString& answer : answers) {
+                if (answer == b1 || answer == b2 || answer == b3) {
+                    return answer;
+                }
+            }
+            ADD_FAILURE() << "question without an answer: " << question.toStdString();
+            return QString();
+        });
+    CodedAlone coded;
+    EXPECT_EQ(braille::creer_braille(text, prescription), 0) << "prescription " << prescription;
+    coded.cells = braille::tableau_matrices();
+    const QList<qint32> positions = braille::positions_matrices();
+    for (qsizetype k = 0; k < coded.cells.size(); ++k) {
+        coded.byCharacter[positions.at(k)] << coded.cells.at(k);
+    }
+    braille::definir_questionneur({});
+    return coded;
+}
+
+// The first character (1-based) whose cells are not the same in every transcription; 0 when
+// the transcriptions give the same cells.
+int firstCharacterCodedApart(const QList<CodedAlone>& transcriptions)
+{
+    if (std::all_of(transcriptions.cbegin(), transcriptions.cend(), [&](const CodedAlone& t) {
+            return t.cells == transcriptions.constFirst().cells;
+        })) {
+        return 0;
+    }
+    QList<qint32> characters;
+    for (const CodedAlone& t : transcriptions) {
+        characters << t.byCharacter.keys();
+    }
+    std::sort(characters.begin(), characters.end());
+    for (const qint32 character : std::as_const(characters)) {
+        for (const CodedAlone& t : transcriptions) {
+            if (t.byCharacter.value(character) !=
+                transcriptions.constFirst().byCharacter.value(character)) {
+                return character + 1;
+            }
+        }
+    }
+    return -1; // the cells differ, yet no character does
+}
+
+// A letter that follows a number in a word, with prescriptions of different families: each
+// family marks some such letters its own way (a letter sign, a blank cell), after its own
+// reading of the number. Whether they agree is a matter of the whole text: every character
+// passes the check, and the page shows the text when each chosen prescription coding it alone,
+// with the user's answers, gives the same cells, and otherwise names the first character coded
+// apart.
+TEST_F(OpenedTextPageTest, ALetterAfterANumberIsJudgedOnTheWholeText)
+{
+    const QList<QList<int>> ebuAndLouisBraille = {{0, 9}, {1, 9}, {0, 1, 9}};
+    const struct
+    {
+        const char* text;
+        QList<QList<int>> sets;
+        QStringList answers; // one per question, in the order they are put
+        int apart;           // the character named; 0: shown
+    } cases[] = {
+        {"3e dose a 10", ebuAndLouisBraille, {}, 0},
+        {"10j de traitement", ebuAndLouisBraille, {}, 0},
+        {"2cp/j", ebuAndLouisBraille, {}, 0},
+        {"1,5g", ebuAndLouisBraille, {}, 0},
+        {"1er", ebuAndLouisBraille, {}, 0},
+        {"½x", ebuAndLouisBraille, {}, 0},
+        {"1r", {{0, 2}, {0, 5, 9}}, {}, 0},
+        {"3our", {{2, 9}}, {}, 0},
+        {"1,500g", {{0, 9}, {0, 1, 9}}, {kComma}, 0},
+        {"1,500g", {{0, 9}, {0, 1, 9}}, {kThousands}, 0},
+        {"1,500g", {{0, 9}, {0, 1, 9}}, {kDecimal}, 0},
+        {"x2j", {{0, 9}}, {kLiterary}, 0},
+        {"x2j", {{0, 9}}, {kNumeric}, 1},
+        {"3/jour", {{0, 9}}, {}, 2},
+        {"500mg", {{0, 2}}, {}, 4},
+        {"3jour", {{0, 2}}, {}, 2},
+        {"1er jour : 2 doses", {{0, 9}}, {}, 9},
+        {"1 000mg", {{0, 2}}, {kThousands}, 6},
+        {"1 000mg", {{0, 2}}, {kBlank}, 6},
+        {"12 34j", {{2, 9}}, {kDigitGroup}, 3},
+        {"12 34j", {{2, 9}}, {kBlank}, 6},
+    };
+    for (const auto& c : cases) {
+        for (const QList<int>& set : c.sets) {
+            const QString text = u8(c.text);
+            SCOPED_TRACE(std::string(c.text) + " answered " + c.answers.join(u',').toStdString() +
+                         ", set " + setName(set));
+            setObjective(2, -1, set);
+            handOver();
+            page().ch_entree()->setText(text);
+            const InputCheck::Result check = InputCheck::verifie(text);
+            EXPECT_EQ(check.outcome, InputCheck::Outcome::Passed) << check.message.toStdString();
+
+            AlertResponder responder;
+            for (const QString& answer : c.answers) {
+                responder.answer(answer);
+            }
+            page().bt_creer_Action();
+            const QList<AlertCall> shown = responder.shownCalls();
+            const QStringList result = braille::tableau_matrices();
+
+            QList<CodedAlone> alone;
+            for (const int prescription : set) {
+                alone << codeAlone(text, prescription, c.answers);
+            }
+            connectEngineQuestionsToAlert();
+            EXPECT_EQ(firstCharacterCodedApart(alone), c.apart) << "coded alone";
+
+            // Each question once, answered as scripted, then the message if any.
+            const qsizetype questions = c.answers.size();
+            ASSERT_EQ(shown.size(), questions + (c.apart > 0 ? 1 : 0));
+            for (qsizetype k = 0; k < questions; ++k) {
+                EXPECT_EQ(shown.at(k).answer, c.answers.at(k));
+            }
+            if (c.apart == 0) {
+                for (const CodedAlone& coded : alone) {
+                    EXPECT_EQ(result, coded.cells);
+                }
+                EXPECT_EQ(page().ch_sortie()->text(), ResultDisplay::texte_matrices(result));
+                continue;
+            }
+            EXPECT_EQ(shown.last().texte, codedApart(text, c.apart));
+            EXPECT_EQ(page().ch_entree()->selStart(), c.apart - 1);
+            EXPECT_EQ(page().ch_entree()->selLength(), 1);
+            EXPECT_TRUE(page().ch_sortie()->text().isEmpty());
+            EXPECT_TRUE(result.isEmpty());
         }
     }
 }

@@ -1,5 +1,6 @@
 #include "TextPageFixtures.h"
 
+#include "controls/AlertResponder.h"
 #include "engine/braille.h"
 #include "pages/objective/ResumeCaracteres.h"
 #include "pages/objective/globales_specifiques.h"
@@ -172,9 +173,11 @@ TEST_F(TextPageTest, EveryTextThePageAcceptsIsCodedAlikeByTheChosenPrescriptions
     }
 }
 
-// EBU writes a letter sign before a letter that follows a number in a word, ECMA a blank cell
-// after the number, the French state code its own way: several prescriptions of different
-// families code such a letter apart, and a blank between the number and the letter settles it.
+// EBU writes a letter sign before some letters that follow a number in a word, ECMA a blank
+// cell after the number, the French state code its own way: several prescriptions of different
+// families may code such a letter apart, and a blank between the number and the letter settles
+// it. The check passes every letter; the page's comparison of the whole text names the letter
+// where the cells differ.
 TEST_F(TextPageTest, LetterAfterANumberInOneWordAcrossFamilies)
 {
     const QString notAlike = u8("» n'est pas représenté de la même manière par les différentes "
@@ -183,7 +186,7 @@ TEST_F(TextPageTest, LetterAfterANumberInOneWordAcrossFamilies)
     {
         QList<int> chosen;
         const char* text;
-        int position; // 0: passes
+        int position; // 0: coded alike
         const char* letter;
     } cases[] = {
         {{0, 2}, "3mg", 2, "m"},      {{0, 5}, "1,5g", 4, "g"}, {{5, 9}, "1e", 2, "e"},
@@ -193,8 +196,12 @@ TEST_F(TextPageTest, LetterAfterANumberInOneWordAcrossFamilies)
     };
     for (const auto& c : cases) {
         setObjective(2, -1, c.chosen);
-        const InputCheck::Result result = InputCheck::verifie(u8(c.text));
         SCOPED_TRACE(c.text);
+        EXPECT_TRUE(passes(u8(c.text)));
+        AlertResponder responder; // these texts raise no question
+        const AlikeTranscription::Result result = AlikeTranscription::transcrit(
+            u8(c.text), CodingPrescription::choisie(), CodingPrescription::choisies());
+        EXPECT_TRUE(responder.calls().isEmpty());
         EXPECT_EQ(result.position, c.position);
         if (c.position > 0) {
             EXPECT_EQ(result.message,
