@@ -8,7 +8,8 @@ BUILD_DIR=${BUILD_DIR:-"$ROOT/build"}
 
 PACKAGES="cmake make g++ pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev libgtest-dev libgmock-dev \
 python3 python3-fonttools fonts-dejavu-core fonts-liberation2 qt6-translations-l10n xvfb xauth \
-clang-format libbenchmark-dev git fontconfig desktop-file-utils libxml2-utils"
+clang-format libbenchmark-dev git fontconfig desktop-file-utils libxml2-utils shared-mime-info \
+libglib2.0-bin gtk-update-icon-cache hicolor-icon-theme"
 
 missing=""
 for package in $PACKAGES; do

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QIcon>
 #include <QImage>
 #include <QLocalSocket>
 #include <QProcess>
@@ -12,8 +13,11 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <csignal>
+#include <ctime>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <memory>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -87,6 +91,36 @@ int runProgram(const QTemporaryDir& home, int seconds, const QStringList& argume
         return -2; // ended by itself
     }
     return quit(*program);
+}
+
+// Looks the names up in turn in the "hicolor" icon theme of the given icon folders, as a
+// desktop does (through a folder's icon cache while that is up to date), and gives back the
+// first one found with its picture at `size`; no name when none is found.
+std::pair<QString, QImage> firstIconFound(const QStringList& names, const QStringList& iconFolders,
+                                          int size)
+{
+    const QStringList searchPaths = QIcon::themeSearchPaths();
+    const QString themeName = QIcon::themeName();
+    QIcon::setThemeSearchPaths(iconFolders);
+    QIcon::setThemeName(QStringLiteral("hicolor"));
+    std::pair<QString, QImage> found;
+    for (const QString& name : names) {
+        const QIcon icon = QIcon::fromTheme(name);
+        if (!icon.isNull()) {
+            found = {name, icon.pixmap(size, size).toImage()};
+            break;
+        }
+    }
+    QIcon::setThemeName(themeName);
+    QIcon::setThemeSearchPaths(searchPaths);
+    return found;
+}
+
+// The same picture, whatever formats the two images were read in.
+bool samePixels(const QImage& a, const QImage& b)
+{
+    return a.convertToFormat(QImage::Format_ARGB32_Premultiplied) ==
+           b.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 } // namespace
@@ -170,10 +204,11 @@ TEST(EndToEnd, DesktopFiles)
     EXPECT_TRUE(types.contains(QStringLiteral("<glob pattern=\"*.objectif_punctavo\"/>")));
 }
 
-// `cmake --install` into a live prefix puts the icon into the icon theme, names it in the menu
-// entry and refreshes the prefix's MIME and desktop databases, so that a file manager reading
-// that prefix opens the program's files with it. A staged install (DESTDIR) refreshes nothing.
-TEST(EndToEnd, InstalledTheProgramOpensItsFilesAndShowsItsIcon)
+// `cmake --install` into a live prefix puts the icons into the icon theme, names the program's
+// in the menu entry and refreshes the prefix's MIME, desktop and icon databases, so that a file
+// manager reading that prefix opens the program's files with it and shows them with their own
+// icon. A staged install (DESTDIR) refreshes nothing.
+TEST(EndToEnd, InstalledTheProgramOpensItsFilesAndShowsItsIcons)
 {
     QTemporaryDir root;
     ASSERT_TRUE(root.isValid());
@@ -196,6 +231,11 @@ TEST(EndToEnd, InstalledTheProgramOpensItsFilesAndShowsItsIcon)
             << output.toStdString();
         EXPECT_FALSE(output.contains(QStringLiteral("CMake Warning"))) << output.toStdString();
     };
+    const QString gio = QStandardPaths::findExecutable(QStringLiteral("gio"));
+    const QString iconCacheTool =
+        QStandardPaths::findExecutable(QStringLiteral("gtk-update-icon-cache"));
+    ASSERT_FALSE(gio.isEmpty() || iconCacheTool.isEmpty())
+        << "gio and gtk-update-icon-cache are needed: scripts/setup.sh installs them";
 
     const QString prefix = root.filePath(QStringLiteral("prefix"));
     install(prefix, {});
@@ -227,37 +267,91 @@ TEST(EndToEnd, InstalledTheProgramOpensItsFilesAndShowsItsIcon)
             << handlers.toStdString();
     }
 
-    // What GIO's file managers make of a state file, where GIO's command is installed.
-    const QString gio = QStandardPaths::findExecutable(QStringLiteral("gio"));
-    if (!gio.isEmpty()) {
-        QFile etat(root.filePath(QStringLiteral("etat.punctavo")));
-        ASSERT_TRUE(etat.open(QIODevice::WriteOnly));
-        etat.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<punctavo_medica/>\n");
-        etat.close();
-        const auto ask = [&](const QStringList& arguments) {
-            QProcess process;
-            QProcessEnvironment environment;
-            environment.insert(QStringLiteral("PATH"), QStringLiteral("/usr/bin:/bin"));
-            environment.insert(QStringLiteral("LANG"), QStringLiteral("C"));
-            environment.insert(QStringLiteral("HOME"), root.path());
-            environment.insert(QStringLiteral("XDG_DATA_HOME"),
-                               root.filePath(QStringLiteral("data")));
-            environment.insert(QStringLiteral("XDG_DATA_DIRS"),
-                               share.path() + QStringLiteral(":/usr/share"));
-            process.setProcessEnvironment(environment);
-            process.start(gio, arguments);
-            process.waitForFinished(30000);
-            return QString::fromUtf8(process.readAllStandardOutput());
-        };
-        EXPECT_TRUE(ask({QStringLiteral("info"), QStringLiteral("-a"),
-                         QStringLiteral("standard::content-type"), etat.fileName()})
-                        .contains(QStringLiteral("content-type: application/x-punctavo-state\n")));
-        const QString application =
-            ask({QStringLiteral("mime"), QStringLiteral("application/x-punctavo-state")});
+    // What GIO's file managers make of the program's files: their type, the program that opens
+    // them, and the icon names they ask the icon theme for, the first one found being the
+    // file kind's own icon as installed.
+    const auto ask = [&](const QStringList& arguments) {
+        QProcess process;
+        QProcessEnvironment environment;
+        environment.insert(QStringLiteral("PATH"), QStringLiteral("/usr/bin:/bin"));
+        environment.insert(QStringLiteral("LANG"), QStringLiteral("C"));
+        environment.insert(QStringLiteral("HOME"), root.path());
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), root.filePath(QStringLiteral("data")));
+        environment.insert(QStringLiteral("XDG_DATA_DIRS"),
+                           share.path() + QStringLiteral(":/usr/share"));
+        process.setProcessEnvironment(environment);
+        process.start(gio, arguments);
+        process.waitForFinished(30000);
+        return QString::fromUtf8(process.readAllStandardOutput());
+    };
+    const QStringList iconFolders = {share.filePath(QStringLiteral("icons")),
+                                     QStringLiteral("/usr/share/icons")};
+    for (const auto& [kind, fileName] :
+         {std::pair{"state", "etat.punctavo"}, std::pair{"goal", "objectif.objectif_punctavo"}}) {
+        SCOPED_TRACE(kind);
+        const QString type = QStringLiteral("application/x-punctavo-") + QLatin1String(kind);
+        const QString iconName = QStringLiteral("application-x-punctavo-") + QLatin1String(kind);
+        QFile file(root.filePath(QLatin1String(fileName)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<punctavo_medica/>\n");
+        file.close();
+        const QString info =
+            ask({QStringLiteral("info"), QStringLiteral("-a"),
+                 QStringLiteral("standard::content-type,standard::icon"), file.fileName()});
+        EXPECT_TRUE(info.contains(QStringLiteral("content-type: %1\n").arg(type)))
+            << info.toStdString();
+        const QRegularExpressionMatch icons =
+            QRegularExpression(QStringLiteral("standard::icon: ([^\n]*)\n")).match(info);
+        ASSERT_TRUE(icons.hasMatch()) << info.toStdString();
+        const auto [found, picture] =
+            firstIconFound(icons.captured(1).split(QStringLiteral(", ")), iconFolders, 48);
+        EXPECT_EQ(found, iconName) << info.toStdString();
+        EXPECT_TRUE(samePixels(
+            picture, QImage(share.filePath(
+                         QStringLiteral("icons/hicolor/48x48/mimetypes/%1.png").arg(iconName)))));
+        const QString application = ask({QStringLiteral("mime"), type});
         EXPECT_TRUE(application.section(QLatin1Char('\n'), 0, 0)
                         .endsWith(QStringLiteral(": punctavo-medica.desktop")))
             << application.toStdString();
     }
+    // A theme that had no icon cache gets none, which no later install would know to refresh.
+    EXPECT_FALSE(
+        QFileInfo::exists(share.filePath(QStringLiteral("icons/hicolor/icon-theme.cache"))));
+
+    // A theme holding another program's icon, whose cache was made before the program's icons:
+    // GTK would trust it as long as it is not older than the theme's folder, so the install
+    // makes it anew.
+    const QString cached = root.filePath(QStringLiteral("cached"));
+    const QString cachedTheme = cached + QStringLiteral("/share/icons/hicolor");
+    const QString cacheFile = cachedTheme + QStringLiteral("/icon-theme.cache");
+    ASSERT_TRUE(QDir().mkpath(cachedTheme + QStringLiteral("/48x48/apps")));
+    QImage another(48, 48, QImage::Format_ARGB32);
+    another.fill(Qt::darkGreen);
+    ASSERT_TRUE(another.save(cachedTheme + QStringLiteral("/48x48/apps/another-program.png")));
+    ASSERT_EQ(
+        QProcess::execute(iconCacheTool, {QStringLiteral("--quiet"), QStringLiteral("--force"),
+                                          QStringLiteral("--ignore-theme-index"), cachedTheme}),
+        0);
+    const timespec lastYear[2] = {{::time(nullptr) - 365 * 86400, 0},
+                                  {::time(nullptr) - 365 * 86400, 0}};
+    for (const QString& path : {cacheFile, cachedTheme}) {
+        ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), lastYear, 0), 0);
+    }
+    install(cached, {});
+    const QByteArray cache = [&] {
+        QFile file(cacheFile);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    EXPECT_TRUE(cache.contains("another-program"));
+    EXPECT_TRUE(cache.contains("application-x-punctavo-state"));
+    EXPECT_TRUE(cache.contains("application-x-punctavo-goal"));
+    EXPECT_GE(QFileInfo(cacheFile).lastModified().toSecsSinceEpoch(),
+              QFileInfo(cachedTheme).lastModified().toSecsSinceEpoch());
+    EXPECT_EQ(firstIconFound(
+                  {QStringLiteral("application-x-punctavo-goal")},
+                  {cached + QStringLiteral("/share/icons"), QStringLiteral("/usr/share/icons")}, 48)
+                  .first,
+              QStringLiteral("application-x-punctavo-goal"));
 
     // Staged for a package: the files are there, no database is refreshed, nothing is written
     // at the prefix itself.
@@ -269,6 +363,8 @@ TEST(EndToEnd, InstalledTheProgramOpensItsFilesAndShowsItsIcon)
         QFileInfo::exists(staged.filePath(QStringLiteral("mime/packages/punctavo-medica.xml"))));
     EXPECT_TRUE(QFileInfo::exists(
         staged.filePath(QStringLiteral("icons/hicolor/64x64/apps/punctavo-medica.png"))));
+    EXPECT_TRUE(QFileInfo::exists(staged.filePath(
+        QStringLiteral("icons/hicolor/64x64/mimetypes/application-x-punctavo-state.png"))));
     EXPECT_FALSE(QFileInfo::exists(staged.filePath(QStringLiteral("mime/mime.cache"))));
     EXPECT_FALSE(QFileInfo::exists(staged.filePath(QStringLiteral("applications/mimeinfo.cache"))));
     EXPECT_FALSE(QFileInfo::exists(later));

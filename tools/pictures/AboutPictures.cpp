@@ -3,13 +3,17 @@
 #include "PictureWriter.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QPainterPath>
 #include <QRadialGradient>
 
 namespace {
 const QColor darkRed(0x78, 0x00, 0x00);
 const QColor paper(0xF2, 0xF2, 0xF2);
+// The sizes at which the icon theme receives each icon.
+constexpr int iconSizes[] = {48, 64, 128, 256};
 
 // Dots 1-2-3 down the left column, 4-5-6 down the right one.
 void drawCell(QPainter& painter, QPointF topLeft, double pitch, double radius, int bits,
@@ -22,6 +26,19 @@ void drawCell(QPainter& painter, QPointF topLeft, double pitch, double radius, i
         painter.drawEllipse(centre, isRaised ? radius : radius * 0.45,
                             isRaised ? radius : radius * 0.45);
     }
+}
+
+// The logo on its 64-pixel grid: a red rounded square with the letter p in Braille (dots 1, 2,
+// 3, 4), white on red.
+void drawLogoMark(QPainter& painter)
+{
+    QRadialGradient glow(QPointF(24, 20), 60);
+    glow.setColorAt(0.0, QColor(0xA8, 0x20, 0x20));
+    glow.setColorAt(1.0, darkRed);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(glow);
+    painter.drawRoundedRect(QRectF(2, 2, 60, 60), 12, 12);
+    drawCell(painter, QPointF(22, 16), 16, 6, 0x0F, Qt::white, QColor(0xC8, 0x60, 0x60));
 }
 } // namespace
 
@@ -73,14 +90,45 @@ QImage drawLogo(int size, const QColor& background)
     painter.setRenderHint(QPainter::Antialiasing);
     // Drawn on a 64-pixel grid.
     painter.scale(size / 64.0, size / 64.0);
-    QRadialGradient glow(QPointF(24, 20), 60);
-    glow.setColorAt(0.0, QColor(0xA8, 0x20, 0x20));
-    glow.setColorAt(1.0, darkRed);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(glow);
-    painter.drawRoundedRect(QRectF(2, 2, 60, 60), 12, 12);
-    // The letter p in Braille (dots 1, 2, 3, 4), white on red.
-    drawCell(painter, QPointF(22, 16), 16, 6, 0x0F, Qt::white, QColor(0xC8, 0x60, 0x60));
+    drawLogoMark(painter);
+    painter.end();
+    return image;
+}
+
+QImage drawDocumentIcon(int size)
+{
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    // Drawn on a 64-pixel grid: a sheet with its top right corner folded down, the logo on it.
+    painter.scale(size / 64.0, size / 64.0);
+    const double left = 9, top = 2, right = 55, bottom = 62, fold = 14;
+    QPainterPath sheet;
+    sheet.moveTo(left, top);
+    sheet.lineTo(right - fold, top);
+    sheet.lineTo(right, top + fold);
+    sheet.lineTo(right, bottom);
+    sheet.lineTo(left, bottom);
+    sheet.closeSubpath();
+    QLinearGradient paperShade(0, top, 0, bottom);
+    paperShade.setColorAt(0.0, Qt::white);
+    paperShade.setColorAt(1.0, paper);
+    const QPen edge(QColor(0x8C, 0x7C, 0x7C), 1.5, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
+    painter.setPen(edge);
+    painter.setBrush(paperShade);
+    painter.drawPath(sheet);
+    QPainterPath corner;
+    corner.moveTo(right - fold, top);
+    corner.lineTo(right - fold, top + fold);
+    corner.lineTo(right, top + fold);
+    corner.closeSubpath();
+    painter.setBrush(QColor(0xE2, 0xD6, 0xD6));
+    painter.drawPath(corner);
+    // The logo at half size, in the sheet's lower part.
+    painter.translate(16, 24);
+    painter.scale(0.5, 0.5);
+    drawLogoMark(painter);
     painter.end();
     return image;
 }
@@ -92,12 +140,30 @@ bool writeAboutPictures(const QString& folder)
            writePicture(drawLogo(64, paper), folder, QStringLiteral("Icone_64.jpg"), 100);
 }
 
+QList<IconFile> drawIcons()
+{
+    QList<IconFile> icons;
+    for (const int size : iconSizes) {
+        const QString sizeFolder = QStringLiteral("%1x%1/").arg(size);
+        icons.append({sizeFolder + QStringLiteral("apps/punctavo-medica.png"),
+                      drawLogo(size, Qt::transparent)});
+        const QImage document = drawDocumentIcon(size);
+        for (const char* mimeType :
+             {"application-x-punctavo-state", "application-x-punctavo-goal"}) {
+            icons.append(
+                {sizeFolder + QStringLiteral("mimetypes/%1.png").arg(QLatin1String(mimeType)),
+                 document});
+        }
+    }
+    return icons;
+}
+
 bool writeIcons(const QString& themeFolder)
 {
-    for (const int size : {48, 64, 128, 256}) {
-        const QString folder = QStringLiteral("%1/%2x%2/apps").arg(themeFolder).arg(size);
-        if (!QDir().mkpath(folder) || !writePicture(drawLogo(size, Qt::transparent), folder,
-                                                    QStringLiteral("punctavo-medica.png"))) {
+    for (const IconFile& icon : drawIcons()) {
+        const QFileInfo place(QDir(themeFolder).filePath(icon.path));
+        if (!QDir().mkpath(place.path()) ||
+            !writePicture(icon.image, place.path(), place.fileName())) {
             return false;
         }
     }
