@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLocale>
+#include <QScopedValueRollback>
+#include <QSet>
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QTreeView>
@@ -46,20 +48,35 @@ QStringList dateSamples()
 void FileDialogColumns::fit(QFileDialog& dialog)
 {
     auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
-    if (!view || !view->header()) {
-        return;
+    if (view && view->header() && view->model()) {
+        new FileDialogColumns(dialog, *view);
     }
-    QString folderKind;
+}
+
+FileDialogColumns::FileDialogColumns(QFileDialog& dialog, QTreeView& view)
+    : QObject(&view), view(view)
+{
     if (const QAbstractFileIconProvider* provider = dialog.iconProvider()) {
         folderKind = provider->type(QFileInfo(QDir::homePath()));
     }
-    auto* columns = new FileDialogColumns(*view, folderKind);
-    view->viewport()->installEventFilter(columns);
-}
+    view.viewport()->installEventFilter(this);
 
-FileDialogColumns::FileDialogColumns(QTreeView& view, QString folderKind)
-    : QObject(&view), view(view), folderKind(std::move(folderKind))
-{}
+    listChanged.setSingleShot(true);
+    listChanged.setInterval(0);
+    connect(&listChanged, &QTimer::timeout, this, &FileDialogColumns::sizeColumns);
+    const auto relist = [this] { listChanged.start(); };
+    const QAbstractItemModel* model = view.model();
+    connect(model, &QAbstractItemModel::rowsInserted, this, relist);
+    connect(model, &QAbstractItemModel::dataChanged, this, relist);
+    connect(model, &QAbstractItemModel::layoutChanged, this, relist);
+    connect(model, &QAbstractItemModel::modelReset, this, relist);
+    connect(&dialog, &QFileDialog::directoryEntered, this, relist);
+    connect(view.header(), &QHeaderView::sectionResized, this, [this](int column, int, int width) {
+        if (!sizing && column != Name) {
+            userWidths.insert(column, width);
+        }
+    });
+}
 
 bool FileDialogColumns::eventFilter(QObject* watched, QEvent* event)
 {
@@ -72,16 +89,29 @@ bool FileDialogColumns::eventFilter(QObject* watched, QEvent* event)
 
 void FileDialogColumns::sizeColumns()
 {
+    const QScopedValueRollback<bool> ours(sizing, true);
     QHeaderView& header = *view.header();
+    QHash<int, int> widths;
     int details = 0;
     for (int column = Name + 1; column < header.count(); ++column) {
         if (!header.isSectionHidden(column)) {
-            header.resizeSection(column, columnWidth(column));
-            details += header.sectionSize(column);
+            widths.insert(column, userWidths.value(column, columnWidth(column)));
+            details += widths.value(column);
         }
     }
-    header.resizeSection(
-        Name, std::max(header.sectionSizeHint(Name), view.viewport()->width() - details));
+    const int list = view.viewport()->width();
+    if (widths.contains(Kind) && !userWidths.contains(Kind)) {
+        const int wider =
+            std::min(widestListedKind() - widths.value(Kind), list - list / 3 - details);
+        if (wider > 0) {
+            widths[Kind] += wider;
+            details += wider;
+        }
+    }
+    for (auto width = widths.cbegin(); width != widths.cend(); ++width) {
+        header.resizeSection(width.key(), width.value());
+    }
+    header.resizeSection(Name, std::max(header.sectionSizeHint(Name), list - details));
 }
 
 int FileDialogColumns::columnWidth(int column) const
@@ -103,6 +133,22 @@ int FileDialogColumns::columnWidth(int column) const
     int width = view.header()->sectionSizeHint(column);
     for (const QString& entry : entries) {
         width = std::max(width, entryWidth(entry));
+    }
+    return width;
+}
+
+// The widest of the kinds that the model gives the files listed now.
+int FileDialogColumns::widestListedKind() const
+{
+    const QAbstractItemModel& model = *view.model();
+    const QModelIndex folder = view.rootIndex();
+    QSet<QString> kinds;
+    for (int row = 0; row < model.rowCount(folder); ++row) {
+        kinds.insert(model.index(row, Kind, folder).data().toString());
+    }
+    int width = 0;
+    for (const QString& kind : kinds) {
+        width = std::max(width, entryWidth(kind));
     }
     return width;
 }
