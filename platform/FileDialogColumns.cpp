@@ -102,7 +102,7 @@ void FileDialogColumns::sizeColumns()
     const int list = view.viewport()->width();
     if (widths.contains(Kind) && !userWidths.contains(Kind)) {
         const int wider =
-            std::min(widestListedKind() - widths.value(Kind), list - list / 3 - details);
+            std::min(widestListedKind() - widths.value(Kind), list - list / 2 - details);
         if (wider > 0) {
             widths[Kind] += wider;
             details += wider;

@@ -79,7 +79,7 @@ protected:
 };
 } // namespace
 
-TEST_F(FileDialogColumnsTest, TheKindOfTheListedFilesIsShownWholeWhereTheNamesKeepAThird)
+TEST_F(FileDialogColumnsTest, TheKindOfTheListedFilesIsShownWholeWhereTheNamesKeepHalfTheList)
 {
     struct Case
     {
@@ -88,16 +88,19 @@ TEST_F(FileDialogColumnsTest, TheKindOfTheListedFilesIsShownWholeWhereTheNamesKe
         bool whole;
     };
     const Case cases[] = {
-        {"document XML", 627, true},
-        {"fichier d'état de Punctavo Medica", 627, false},
-        {"fichier d'état de Punctavo Medica", 900, true},
+        {"document XML", 627, false},
+        {"document XML", 800, true},
+        {"fichier d'état de Punctavo Medica", 800, false},
+        {"fichier d'état de Punctavo Medica", 1100, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.kind) + " at " + std::to_string(c.dialogWidth));
         open(QString::fromUtf8(c.kind));
         resizeDialog(c.dialogWidth);
         EXPECT_EQ(kindShown() <= section(k_kindColumn), c.whole);
-        EXPECT_GE(section(0), listWidth() / 3);
+        if (c.whole) {
+            EXPECT_GE(section(0), listWidth() / 2) << "the names are not squeezed for the kinds";
+        }
         const QHeaderView& header = *view->header();
         EXPECT_EQ(header.sectionViewportPosition(3) + section(3), listWidth());
     }
