@@ -54,12 +54,12 @@ void FileDialogColumns::fit(QFileDialog& dialog)
 }
 
 FileDialogColumns::FileDialogColumns(QFileDialog& dialog, QTreeView& view)
-    : QObject(&view), view(view)
+    : QObject(&view), view(view), list(view.viewport())
 {
     if (const QAbstractFileIconProvider* provider = dialog.iconProvider()) {
         folderKind = provider->type(QFileInfo(QDir::homePath()));
     }
-    view.viewport()->installEventFilter(this);
+    list->installEventFilter(this);
 
     listChanged.setSingleShot(true);
     listChanged.setInterval(0);
@@ -80,8 +80,8 @@ FileDialogColumns::FileDialogColumns(QFileDialog& dialog, QTreeView& view)
 
 bool FileDialogColumns::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == view.viewport() &&
-        (event->type() == QEvent::Resize || event->type() == QEvent::Show)) {
+    // The type first: the view may be half destroyed when its list's last events come.
+    if ((event->type() == QEvent::Resize || event->type() == QEvent::Show) && watched == list) {
         sizeColumns();
     }
     return QObject::eventFilter(watched, event);
@@ -99,10 +99,10 @@ void FileDialogColumns::sizeColumns()
             details += widths.value(column);
         }
     }
-    const int list = view.viewport()->width();
+    const int listWidth = list->width();
     if (widths.contains(Kind) && !userWidths.contains(Kind)) {
         const int wider =
-            std::min(widestListedKind() - widths.value(Kind), list - list / 2 - details);
+            std::min(widestListedKind() - widths.value(Kind), listWidth - listWidth / 2 - details);
         if (wider > 0) {
             widths[Kind] += wider;
             details += wider;
@@ -111,7 +111,7 @@ void FileDialogColumns::sizeColumns()
     for (auto width = widths.cbegin(); width != widths.cend(); ++width) {
         header.resizeSection(width.key(), width.value());
     }
-    header.resizeSection(Name, std::max(header.sectionSizeHint(Name), list - details));
+    header.resizeSection(Name, std::max(header.sectionSizeHint(Name), listWidth - details));
 }
 
 int FileDialogColumns::columnWidth(int column) const

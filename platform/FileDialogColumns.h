@@ -6,6 +6,7 @@
 
 class QFileDialog;
 class QTreeView;
+class QWidget;
 
 // Qt's own file dialog sizes the columns of its detail view from fixed English samples
 // ("10/29/81 02:02PM" for the date), so that a French header such as "Dernière modification"
@@ -34,6 +35,7 @@ private:
     int entryWidth(const QString& text) const;
 
     QTreeView& view;
+    QWidget* list;              // the view's viewport, whose width the columns share
     QString folderKind;         // what the dialog's model writes in the type column for a folder
     QTimer listChanged;         // gathers the model's news of one listing into one sizing
     QHash<int, int> userWidths; // by column, the widths the user gave while the dialog is open
