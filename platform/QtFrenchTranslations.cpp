@@ -1,5 +1,7 @@
 #include "platform/QtFrenchTranslations.h"
 
+#include "platform/QtFrenchGaps.h"
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
@@ -12,12 +14,15 @@ bool QtFrenchTranslations::install()
 
 bool QtFrenchTranslations::install(const QString& folder)
 {
-    auto translator = std::make_unique<QTranslator>();
-    if (!translator->load(QStringLiteral("qtbase_fr"), folder) ||
-        !QCoreApplication::installTranslator(translator.get())) {
+    QCoreApplication* application = QCoreApplication::instance();
+    auto qtFrench = std::make_unique<QTranslator>();
+    if (!application || !qtFrench->load(QStringLiteral("qtbase_fr"), folder)) {
         return false;
     }
-    // The application owns the translator for the rest of the run.
-    translator.release()->setParent(QCoreApplication::instance());
+    // The translator installed last is asked first: Qt's own French before the words it
+    // lacks. The application owns both for the rest of the run.
+    QCoreApplication::installTranslator(new QtFrenchGaps(application));
+    qtFrench->setParent(application);
+    QCoreApplication::installTranslator(qtFrench.release());
     return true;
 }

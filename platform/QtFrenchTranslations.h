@@ -7,8 +7,9 @@
 class QtFrenchTranslations
 {
 public:
-    // Loads Qt's French translations into the running application. Answers false, and leaves
-    // Qt's texts in English, when the translation file is missing or unreadable.
+    // Loads Qt's French translations into the running application, with the words they lack
+    // (QtFrenchGaps). Answers false, and leaves Qt's texts in English, when the translation
+    // file is missing or unreadable.
     static bool install();
 
     // The same from the given folder.

@@ -4,6 +4,7 @@
 
 #include "controls/w_alerte.h"
 #include "platform/FileAccess.h"
+#include "platform/FileDialogColumns.h"
 #include "platform/Folders.h"
 #include "support/FileType.h"
 
@@ -92,6 +93,7 @@ QString runQtDialog(const FileDialogRequest& request)
         prompt->setWordWrap(true);
         grid->addWidget(prompt, grid->rowCount(), 0, 1, grid->columnCount());
     }
+    FileDialogColumns::fit(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return {};
     }

@@ -1,7 +1,11 @@
 #include "platform/QtFrenchTranslations.h"
 
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
 #include <QFileDialog>
+#include <QFileIconProvider>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -9,6 +13,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
+#include <sys/stat.h>
 
 namespace {
 QStringList captions(const QMenu& menu)
@@ -47,6 +52,34 @@ TEST(QtFrenchTranslations, QtsOwnTextsAreFrench)
     }
     for (const char* french : {"&Enregistrer", "Annuler", "Fichiers de type :"}) {
         EXPECT_TRUE(labels.contains(QString::fromUtf8(french))) << french;
+    }
+}
+
+// The words of the file dialogs' "Type" column that Qt's own French translation lacks.
+TEST(QtFrenchTranslations, TheFileModelNamesEveryKindOfEntryInFrench)
+{
+    ASSERT_TRUE(QtFrenchTranslations::install());
+    const QTemporaryDir folder;
+    const QDir dir(folder.path());
+    ASSERT_TRUE(dir.mkdir(QStringLiteral("classeur")));
+    ASSERT_TRUE(
+        QFile::link(dir.filePath(QStringLiteral("absent")), dir.filePath(QStringLiteral("lien"))));
+    ASSERT_EQ(mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("tube"))).constData(), 0600), 0);
+    struct Case
+    {
+        QString path;
+        const char* kind;
+    };
+    const Case cases[] = {
+        {dir.filePath(QStringLiteral("classeur")), "Dossier"},
+        {QDir::rootPath(), "Lecteur"},
+        {dir.filePath(QStringLiteral("lien")), "Raccourci"},
+        {dir.filePath(QStringLiteral("tube")), "Inconnu"},
+    };
+    const QFileIconProvider provider;
+    for (const Case& c : cases) {
+        EXPECT_EQ(provider.type(QFileInfo(c.path)), QString::fromUtf8(c.kind))
+            << c.path.toStdString();
     }
 }
 

@@ -6,14 +6,19 @@
 #include "support/ensemble_fichiers_drop.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
+#include <QTreeView>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -382,6 +387,114 @@ TEST_F(FileDialogs, TheRealSaveDialogShowsThePromptAndGivesTheTypedName)
               QDir(folders.documents()).filePath(QStringLiteral("essai.punctavo")));
     EXPECT_EQ(prompt, QString::fromUtf8(
                           "Choisissez un nom et un répertoire pour le fichier à enregistrer !"));
+}
+
+namespace {
+// The last change of every entry of the folder that the real dialogs list.
+const QDateTime k_changed(QDate(2026, 12, 28), QTime(23, 58));
+
+void setChanged(const QString& path)
+{
+    const timespec time{k_changed.toSecsSinceEpoch(), 0};
+    const timespec times[2] = {time, time};
+    ASSERT_EQ(utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
+}
+
+// The detail view of the open dialog, as the user sees it at the dialog's own size: the
+// folder in French, every header and a full date whole, every column but the names inside
+// the list.
+void checkDetailView(QFileDialog& dialog, const QString& filter)
+{
+    EXPECT_TRUE(dialog.selectedNameFilter().contains(filter))
+        << dialog.selectedNameFilter().toStdString();
+    // The view the user last chose is kept from one run to the next.
+    dialog.setViewMode(QFileDialog::Detail);
+    auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    ASSERT_NE(view, nullptr);
+    const QAbstractItemModel& model = *view->model();
+    QModelIndex folderRow;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        const QModelIndex root = view->rootIndex();
+        for (int row = 0; row < model.rowCount(root); ++row) {
+            if (model.index(row, 0, root).data().toString() == QStringLiteral("classeur")) {
+                folderRow = model.index(row, 0, root);
+            }
+        }
+        return folderRow.isValid() && view->isVisible();
+    }));
+    EXPECT_EQ(folderRow.siblingAtColumn(2).data().toString(), QStringLiteral("Dossier"));
+
+    const QHeaderView& header = *view->header();
+    const QFontMetrics metrics(view->font());
+    const int listWidth = view->viewport()->width();
+    for (int column = 0; column < header.count(); ++column) {
+        const QString title = model.headerData(column, Qt::Horizontal).toString();
+        EXPECT_LE(metrics.horizontalAdvance(title), header.sectionSize(column))
+            << title.toStdString();
+        EXPECT_LE(header.sectionSizeHint(column), header.sectionSize(column))
+            << title.toStdString();
+        if (column > 0) {
+            EXPECT_LE(header.sectionViewportPosition(column) + header.sectionSize(column),
+                      listWidth)
+                << title.toStdString() << " at " << dialog.width() << " px";
+        }
+    }
+    const int dates = header.sectionSize(3);
+    const QString date = folderRow.siblingAtColumn(3).data().toString();
+    for (const QString& shown : {date, QStringLiteral("28/12/2026 23:58")}) {
+        EXPECT_LE(metrics.horizontalAdvance(shown), dates) << shown.toStdString();
+    }
+    EXPECT_LE(view->sizeHintForIndex(folderRow.siblingAtColumn(3)).width(), dates)
+        << date.toStdString();
+}
+} // namespace
+
+TEST_F(FileDialogs, TheRealDialogsShowTheirColumnsWholeAndInFrench)
+{
+    setFileDialogRunnerForTests({});
+    const QString classeur = folder("Documents/classeur");
+    for (const char* name : {"etat.punctavo", "but.objectif_punctavo"}) {
+        setChanged(file("Documents", name));
+    }
+    setChanged(classeur);
+    struct Case
+    {
+        const char* dialog;
+        const char* filter;
+        std::function<void()> open;
+    };
+    const Case cases[] = {
+        {"save a state", "*.punctavo",
+         [] {
+             get_savefolderitem(nullptr, ensemble_fichiers_drop::type_etat(),
+                                QStringLiteral("courant"), QString());
+         }},
+        {"open a state", "*.punctavo",
+         [] {
+             get_readfolderitem(nullptr, ensemble_fichiers_drop::type_etat(),
+                                QStringLiteral("courant"));
+         }},
+        {"open an objective", "*.objectif_punctavo",
+         [] {
+             get_readfolderitem(nullptr, ensemble_fichiers_drop::type_objectif(),
+                                QStringLiteral("courant"));
+         }},
+        {"export the fonts", "",
+         [] { get_savefolder(nullptr, QStringLiteral("ecriture"), QString()); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dialog);
+        bool shown = false;
+        QTimer::singleShot(0, [&] {
+            if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+                shown = true;
+                checkDetailView(*dialog, QLatin1String(c.filter));
+                dialog->reject();
+            }
+        });
+        c.open();
+        EXPECT_TRUE(shown);
+    }
 }
 
 TEST_F(FileDialogs, OnlyRegularFilesAreOpenedOrTakenFromADrop)
