@@ -114,6 +114,10 @@ bool startChildOfTheSameUser(QProcess& child, const FakeFontSystem& fonts, const
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QLatin1String(kChildTask), task);
+    // A child that is killed leaves its temporary folders behind: they go into the tree.
+    const QString temporary = fonts.root() + QStringLiteral("/tmp");
+    QDir().mkpath(temporary);
+    environment.insert(QStringLiteral("TMPDIR"), temporary);
     child.setProcessEnvironment(environment);
     return SameUserChild::start(child, kChildTree, fonts.root());
 }
