@@ -6,12 +6,14 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QProcess>
+#include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QStandardPaths>
-#include <QTemporaryFile>
 #include <QUrl>
 
+#include <algorithm>
 #include <cerrno>
-#include <cstdio>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -21,6 +23,90 @@ FontSystem* testSystem = nullptr;
 
 constexpr mode_t kFolderMode = 0755;
 constexpr mode_t kFileMode = 0644;
+
+// Tries for a free temporary name before giving up.
+constexpr int kNameAttempts = 100;
+// The letters and digits that end a temporary file's name.
+constexpr char kNameCharacters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+constexpr int kNameCharacterCount = int(sizeof kNameCharacters) - 1;
+constexpr int kNameEndLength = 6;
+
+// The hidden name of a temporary font file: a dot, the font file's name, a dot and six letters
+// or digits (as earlier versions of the program named theirs too).
+QByteArray temporaryName(const QByteArray& name)
+{
+    QByteArray temporary = '.' + name + '.';
+    for (int i = 0; i < kNameEndLength; ++i) {
+        temporary += kNameCharacters[QRandomGenerator::global()->bounded(kNameCharacterCount)];
+    }
+    return temporary;
+}
+
+bool isTemporaryNameOf(const QByteArray& entry, const QByteArray& name)
+{
+    const QByteArray start = '.' + name + '.';
+    if (entry.size() != start.size() + kNameEndLength || !entry.startsWith(start)) {
+        return false;
+    }
+    const QByteArray end = entry.sliced(start.size());
+    return std::all_of(end.begin(), end.end(), [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+    });
+}
+
+// Removes what writes of the font file into the folder left when they were stopped midway:
+// files of this user's bearing a temporary name of the font file. Nothing else is touched.
+void clearLeftovers(int folder, const QByteArray& name)
+{
+    const int listing = ::dup(folder);
+    DIR* entries = listing < 0 ? nullptr : ::fdopendir(listing);
+    if (!entries) {
+        if (listing >= 0) {
+            ::close(listing);
+        }
+        return;
+    }
+    QList<QByteArray> leftovers;
+    while (const dirent* entry = ::readdir(entries)) {
+        struct stat status = {};
+        if (isTemporaryNameOf(entry->d_name, name) &&
+            ::fstatat(folder, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0 &&
+            S_ISREG(status.st_mode) && status.st_uid == ::geteuid()) {
+            leftovers.append(entry->d_name);
+        }
+    }
+    ::closedir(entries);
+    for (const QByteArray& leftover : std::as_const(leftovers)) {
+        ::unlinkat(folder, leftover.constData(), 0);
+    }
+}
+
+// Writes all the bytes, then gives the file the modes every user may read, and waits until it
+// is on the disk.
+bool writeWhole(int file, const QByteArray& bytes)
+{
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t written =
+            ::write(file, bytes.constData() + done, size_t(bytes.size() - done));
+        if (written < 0 && errno == EINTR) {
+            continue;
+        }
+        if (written <= 0) {
+            return false;
+        }
+        done += written;
+    }
+    return ::fchmod(file, kFileMode) == 0 && ::fsync(file) == 0;
+}
+
+// Gives a file made without a name this name in the folder; false, with errno set, when it
+// cannot (EEXIST: something bears the name).
+bool linkUnnamed(int file, int folder, const QByteArray& name)
+{
+    const QByteArray self = "/proc/self/fd/" + QByteArray::number(file);
+    return ::linkat(AT_FDCWD, self.constData(), folder, name.constData(), AT_SYMLINK_FOLLOW) == 0;
+}
 
 QString asFolderPath(const QString& path)
 {
@@ -116,18 +202,102 @@ bool FontSystem::makeFontFolder(const QString& path)
 bool FontSystem::writeFontFile(const QString& path, const QByteArray& bytes)
 {
     const QFileInfo target(path);
-    QTemporaryFile temporary(target.absolutePath() + QStringLiteral("/.") + target.fileName() +
-                             QStringLiteral(".XXXXXX"));
-    if (!temporary.open() || temporary.write(bytes) != bytes.size() || !temporary.flush() ||
-        ::fchmod(temporary.handle(), kFileMode) != 0 || ::fsync(temporary.handle()) != 0) {
+    const QByteArray name = QFile::encodeName(target.fileName());
+    const int folder = ::open(QFile::encodeName(target.absolutePath()).constData(),
+                              O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0) {
         return false;
     }
-    // rename() puts the file in the place of whatever bears the name, a link included.
-    if (::rename(QFile::encodeName(temporary.fileName()).constData(),
-                 QFile::encodeName(target.absoluteFilePath()).constData()) != 0) {
+    const auto closeFolder = qScopeGuard([folder] { ::close(folder); });
+    clearLeftovers(folder, name);
+    if (unnamedFilesAllowed()) {
+        const int file = ::openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, kFileMode);
+        if (file >= 0) {
+            const auto closeFile = qScopeGuard([file] { ::close(file); });
+            reachedWriteStep(WriteStep::TemporaryFileMade);
+            if (!writeWhole(file, bytes)) {
+                return false;
+            }
+            switch (placeUnnamedFile(file, folder, name)) {
+            case Placing::Placed:
+                return true;
+            case Placing::Failed:
+                return false;
+            case Placing::CannotName:
+                break;
+            }
+        }
+    }
+    // The file system has no unnamed files (or no way to name one): the temporary file bears a
+    // hidden name from the start.
+    QByteArray temporary;
+    int file = -1;
+    for (int attempt = 0; file < 0 && attempt < kNameAttempts; ++attempt) {
+        temporary = temporaryName(name);
+        file = ::openat(folder, temporary.constData(),
+                        O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kFileMode);
+        if (file < 0 && errno != EEXIST) {
+            return false;
+        }
+    }
+    if (file < 0) {
         return false;
     }
-    temporary.setAutoRemove(false);
+    const auto closeFile = qScopeGuard([file] { ::close(file); });
+    reachedWriteStep(WriteStep::TemporaryFileMade);
+    const bool written = writeWhole(file, bytes);
+    if (written) {
+        reachedWriteStep(WriteStep::FileWhole);
+    }
+    if (!written || ::renameat(folder, temporary.constData(), folder, name.constData()) != 0) {
+        ::unlinkat(folder, temporary.constData(), 0);
+        return false;
+    }
+    return true;
+}
+
+FontSystem::Placing FontSystem::placeUnnamedFile(int file, int folder, const QByteArray& name)
+{
+    // Straight into its place when nothing stands there.
+    struct stat standing = {};
+    if (::fstatat(folder, name.constData(), &standing, AT_SYMLINK_NOFOLLOW) != 0 &&
+        errno == ENOENT) {
+        reachedWriteStep(WriteStep::FileWhole);
+        if (linkUnnamed(file, folder, name)) {
+            return Placing::Placed;
+        }
+        if (errno != EEXIST) {
+            return Placing::CannotName;
+        }
+    }
+    // Else under a hidden name first, that then takes the place of what stands there: rename()
+    // replaces a link rather than writing through it.
+    QByteArray temporary;
+    for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+        temporary = temporaryName(name);
+        if (linkUnnamed(file, folder, temporary)) {
+            break;
+        }
+        if (errno != EEXIST) {
+            return Placing::CannotName;
+        }
+        temporary.clear();
+    }
+    if (temporary.isEmpty()) {
+        return Placing::Failed;
+    }
+    reachedWriteStep(WriteStep::FileWhole);
+    if (::renameat(folder, temporary.constData(), folder, name.constData()) != 0) {
+        ::unlinkat(folder, temporary.constData(), 0);
+        return Placing::Failed;
+    }
+    return Placing::Placed;
+}
+
+void FontSystem::reachedWriteStep(WriteStep) {}
+
+bool FontSystem::unnamedFilesAllowed()
+{
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -44,10 +45,26 @@ public:
     // already, made under a stricter umask, is opened to every user the same way. False when
     // no folder can be made there.
     static bool makeFontFolder(const QString& path);
-    // Writes the file through a temporary file beside it that then takes its name, so that a
-    // failed write leaves an earlier file as it was, and a link standing at the path is
-    // replaced by the file, never written through. False when the file could not be written.
-    static bool writeFontFile(const QString& path, const QByteArray& bytes);
+    // Writes the file through a temporary file in its folder that takes its name once it is
+    // whole, so that a failed write leaves an earlier file as it was, and a link standing at
+    // the path is replaced by the file, never written through. The temporary file has no name
+    // while it is written, where the file system allows it; a write stopped after it was named
+    // (or where it had to be named from the start) leaves a hidden file named after the font
+    // file, which the next write of that file into the folder removes. False when the file
+    // could not be written.
+    bool writeFontFile(const QString& path, const QByteArray& bytes);
+
+    // Where writeFontFile stands; tests stop a write there.
+    enum class WriteStep
+    {
+        TemporaryFileMade, // nothing written into it yet
+        FileWhole,         // about to take its name
+    };
+    // Called at each step; the desktop's does nothing.
+    virtual void reachedWriteStep(WriteStep step);
+    // Whether writeFontFile first tries a file without a name; a test answers no to take the
+    // road of the file systems that have none.
+    virtual bool unnamedFilesAllowed();
 
     // The font system in use: the desktop's, or the one a test installed.
     static FontSystem& current();
@@ -55,4 +72,14 @@ public:
     static void setForTests(FontSystem* system);
 
     static constexpr int fontCacheTimeoutMs = 30000;
+
+private:
+    enum class Placing
+    {
+        Placed,
+        Failed,
+        CannotName, // the file system gives no name to a file made without one
+    };
+    // Gives the whole file made without a name its place in the folder.
+    Placing placeUnnamedFile(int file, int folder, const QByteArray& name);
 };

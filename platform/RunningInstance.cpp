@@ -1,8 +1,6 @@
 #include "platform/RunningInstance.h"
 
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QLocalSocket>
 #include <QLockFile>
 #include <QStringDecoder>
@@ -18,18 +16,11 @@ constexpr int k_verrou_ms = 3000;
 constexpr int k_envoi_ms = 2000;
 } // namespace
 
-QString RunningInstance::runtimeFolder()
-{
-    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (QDir::isAbsolutePath(runtime) && QFileInfo(runtime).isDir()) {
-        return runtime;
-    }
-    return QDir::tempPath();
-}
-
 RunningInstance::RunningInstance(const QString& folder, const QString& programName, QObject* parent)
     : QObject(parent),
-      path(QDir(folder).filePath(QStringLiteral("%1-%2").arg(programName).arg(::geteuid())))
+      path(folder.isEmpty()
+               ? QString()
+               : QDir(folder).filePath(QStringLiteral("%1-%2").arg(programName).arg(::geteuid())))
 {
     connect(&server, &QLocalServer::newConnection, this, [this] {
         while (QLocalSocket* socket = server.nextPendingConnection()) {
@@ -40,6 +31,9 @@ RunningInstance::RunningInstance(const QString& folder, const QString& programNa
 
 bool RunningInstance::start(const QStringList& files)
 {
+    if (path.isEmpty()) {
+        return true;
+    }
     // Two starts at the same moment must not both find no copy running and both listen.
     QLockFile verrou(path + QStringLiteral(".lock"));
     if (!verrou.tryLock(k_verrou_ms)) {

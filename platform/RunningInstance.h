@@ -10,10 +10,11 @@
 class QLocalSocket;
 
 // One running copy of a program per user. The first start listens on a local socket in the
-// user's runtime folder, named after the program and the user's id; a later start finds it
-// there, hands it the files it was given and ends. The socket admits its user alone, and each
-// end checks that the other runs as the same user. A socket left behind by a copy that
-// crashed is replaced; where no socket can be made, the program runs alone.
+// user's runtime folder (see RuntimeFolder), named after the program and the user's id; a later
+// start finds it there, hands it the files it was given and ends. The socket admits its user
+// alone, and each end checks that the other runs as the same user. A socket left behind by a
+// copy that crashed is replaced; without a runtime folder, or where no socket can be made, the
+// program runs alone.
 //
 // A hand-over is the files' absolute paths in UTF-8, each followed by a NUL byte, at most
 // k_taille_max bytes, sent within k_delai_ms of the connection; anything else is refused
@@ -26,12 +27,10 @@ public:
     static constexpr qsizetype k_taille_max = 64 * 1024;
     static constexpr int k_delai_ms = 2000;
 
-    // The user's runtime folder: XDG_RUNTIME_DIR when it names a folder, else the temporary
-    // folder (where the user's id in the socket's name keeps users apart).
-    static QString runtimeFolder();
-
+    // The socket goes into the folder; none when the folder is "".
     RunningInstance(const QString& folder, const QString& programName, QObject* parent = nullptr);
 
+    // "" without a folder.
     QString socketPath() const { return path; }
 
     // Either hands the files over to the copy that runs and returns false (this start should

@@ -1,6 +1,7 @@
 #include "platform/PixelFont.h"
 #include "platform/QtFrenchTranslations.h"
 #include "platform/RunningInstance.h"
+#include "platform/RuntimeFolder.h"
 #include "shell/ModulePasses.h"
 #include "shell/PunctavoApplication.h"
 #include "shell/VersionCheck.h"
@@ -14,7 +15,8 @@
 // Files named on the command line are the documents a file manager hands over ("Open with");
 // they are opened once the launch has ended. Nothing else is read from the command line.
 // One copy of the program runs per user: a later start hands its files over to it and ends,
-// having shown and written nothing.
+// having shown and written nothing. Without a runtime folder that is the user's alone, each
+// start runs on its own.
 int main(int argc, char** argv)
 {
     PunctavoApplication application(argc, argv);
@@ -23,7 +25,14 @@ int main(int argc, char** argv)
     for (const QString& argument : arguments) {
         documents.append(QFileInfo(argument).absoluteFilePath());
     }
-    RunningInstance copieEnCours(RunningInstance::runtimeFolder(), bibliotheque_v2::nom_standard());
+    const RuntimeFolder dossierExecution = RuntimeFolder::find();
+    if (!dossierExecution.refusal.isEmpty()) {
+        bibliotheque_v2::msgdebug(dossierExecution.refusal +
+                                  QString::fromUtf8("\rCe lancement s'exécute seul : les "
+                                                    "lancements suivants ne lui remettront pas "
+                                                    "leurs documents."));
+    }
+    RunningInstance copieEnCours(dossierExecution.path, bibliotheque_v2::nom_standard());
     if (!copieEnCours.start(documents)) {
         return 0;
     }

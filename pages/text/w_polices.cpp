@@ -448,7 +448,7 @@ bool w_polices::enregistre_fichier(const QString& nom_police, const QString& che
         }
     }
     if (!FileAccess::canWrite(fichier.absolutePath()) ||
-        !FontSystem::writeFontFile(chemin, octets)) {
+        !FontSystem::current().writeFontFile(chemin, octets)) {
         message(texte_erreur);
         return false;
     }

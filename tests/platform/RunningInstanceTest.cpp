@@ -1,11 +1,15 @@
 #include "platform/RunningInstance.h"
+#include "SameUserChild.h"
 #include "UnprivilegedChild.h"
+#include "platform/RuntimeFolder.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QLockFile>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -13,6 +17,7 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -226,4 +231,238 @@ TEST(RunningInstance, AnotherUsersProgramIsTurnedAwayBothWays)
     EXPECT_TRUE(mine.start({QStringLiteral("/secret")}));
     listener.closeWriteChannel();
     waitFor(listener);
+}
+
+namespace {
+const char* const k_plante = "PUNCTAVO_TEST_RUNTIME_PLANT";
+
+// What stands at each path, links not followed: type, owner, and a link's target or a folder's
+// entries. Nothing of another user's may change.
+QStringList describe(const QStringList& paths)
+{
+    QStringList described;
+    for (const QString& path : paths) {
+        struct stat status = {};
+        if (::lstat(QFile::encodeName(path).constData(), &status) != 0) {
+            described << path + QStringLiteral(": nothing");
+            continue;
+        }
+        QString what =
+            path + QStringLiteral(": %1 %2 ").arg(status.st_mode & S_IFMT).arg(status.st_uid);
+        if (S_ISLNK(status.st_mode)) {
+            what += QFile::symLinkTarget(path);
+        } else if (S_ISDIR(status.st_mode)) {
+            what += QDir(path)
+                        .entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                   QDir::NoDotAndDotDot)
+                        .join(QLatin1Char('|'));
+        }
+        described << what;
+    }
+    return described;
+}
+
+// Waits for a line that a child writes on its standard output, answering the running copy
+// meanwhile.
+testing::AssertionResult waitForLine(QProcess& child, const QByteArray& line)
+{
+    QByteArray before;
+    for (QDeadlineTimer deadline(60000); !deadline.hasExpired();) {
+        if (child.canReadLine()) {
+            const QByteArray read = child.readLine();
+            if (read == line + '\n') {
+                return testing::AssertionSuccess();
+            }
+            before += read;
+        } else if (child.state() == QProcess::NotRunning) {
+            break;
+        } else {
+            QTest::qWait(10);
+        }
+    }
+    return testing::AssertionFailure() << before.toStdString() << child.readAll().toStdString();
+}
+
+// Another user's items planted in the temporary folder, as the child of the test that plants
+// them (user 65534) makes them. Every path of the plant is given: the socket and lock of the
+// program in the temporary folder itself, where they once went, the fallback runtime folder
+// and the socket in it.
+struct Plant
+{
+    QString socketInTemporary;
+    QString fallback;
+    QString socketInFallback;
+
+    QString lockInTemporary() const { return socketInTemporary + QStringLiteral(".lock"); }
+    QString ownFolder() const
+    {
+        return QFileInfo(fallback).absolutePath() + QStringLiteral("/a-moi");
+    }
+};
+
+// Plants the items of one kind as the other user, says "pret", and listens on its sockets
+// until its standard input closes; then checks that nobody sent it anything and that its items
+// are as it left them.
+void plantAsTheOtherUser(const QString& kind, const Plant& plant)
+{
+    const auto folder = [](const QString& path) {
+        const QByteArray name = QFile::encodeName(path);
+        ASSERT_EQ(::mkdir(name.constData(), 0), 0) << path.toStdString();
+        ASSERT_EQ(::chmod(name.constData(), 0777), 0);
+    };
+    const auto link = [](const QString& target, const QString& path) {
+        ASSERT_TRUE(QFile::link(target, path)) << path.toStdString();
+    };
+    QLockFile lock(plant.lockInTemporary());
+    QLocalServer server;
+    const auto listen = [&server](const QString& path) {
+        ASSERT_TRUE(server.listen(path)) << path.toStdString();
+        QFile::setPermissions(path, QFile::Permissions(0x7777));
+    };
+    QStringList planted;
+    if (kind == QLatin1String("verrou")) {
+        ASSERT_TRUE(lock.tryLock(0));
+        planted = {plant.lockInTemporary()};
+    } else if (kind == QLatin1String("socket")) {
+        listen(plant.socketInTemporary);
+        planted = {plant.socketInTemporary};
+    } else if (kind == QLatin1String("dossiers")) {
+        folder(plant.socketInTemporary);
+        folder(plant.lockInTemporary());
+        planted = {plant.socketInTemporary, plant.lockInTemporary()};
+    } else if (kind == QLatin1String("liens")) {
+        folder(plant.ownFolder());
+        listen(plant.ownFolder() + QStringLiteral("/socket"));
+        QFile(plant.ownFolder() + QStringLiteral("/verrou")).open(QIODevice::WriteOnly);
+        link(plant.ownFolder() + QStringLiteral("/socket"), plant.socketInTemporary);
+        link(plant.ownFolder() + QStringLiteral("/verrou"), plant.lockInTemporary());
+        planted = {plant.socketInTemporary, plant.lockInTemporary(), plant.ownFolder()};
+    } else if (kind == QLatin1String("dossier-execution")) {
+        folder(plant.fallback);
+        listen(plant.socketInFallback);
+        planted = {plant.fallback};
+    } else if (kind == QLatin1String("lien-execution")) {
+        folder(plant.ownFolder());
+        listen(plant.ownFolder() + QLatin1Char('/') + QFileInfo(plant.socketInFallback).fileName());
+        link(plant.ownFolder(), plant.fallback);
+        planted = {plant.fallback, plant.ownFolder()};
+    } else {
+        FAIL() << kind.toStdString();
+    }
+    const QStringList before = describe(planted);
+    QByteArray received;
+    QObject::connect(&server, &QLocalServer::newConnection, [&] {
+        while (QLocalSocket* socket = server.nextPendingConnection()) {
+            QObject::connect(socket, &QLocalSocket::readyRead,
+                             [&received, socket] { received += socket->readAll(); });
+        }
+    });
+    QFile out;
+    ASSERT_TRUE(out.open(stdout, QIODevice::WriteOnly));
+    out.write("pret\n");
+    out.flush();
+    pollfd input{0, POLLIN, 0};
+    QDeadlineTimer deadline(60000);
+    while (!deadline.hasExpired() && ::poll(&input, 1, 0) == 0) {
+        QTest::qWait(20);
+    }
+    QTest::qWait(100);
+    EXPECT_TRUE(received.isEmpty()) << received.toStdString();
+    EXPECT_EQ(describe(planted), before);
+}
+} // namespace
+
+// Without XDG_RUNTIME_DIR, another local user may have made, in the shared temporary folder,
+// the names where the program's socket and lock once went, or the name of the program's own
+// runtime folder there: the first start is not held up, and a later start hands its files over
+// to it; where that user holds the runtime folder's name, no start uses it: each runs on its
+// own. Nothing of that user's is used or written. The other user is a child of the test run as
+// user 65534, the starts of the program are this process and a child of the same user, and a
+// temporary folder stands in for the machine's.
+TEST(RunningInstance, AnotherUsersFilesInTheTemporaryFolderNeitherHoldUpNorSplitTheProgram)
+{
+    const QString childTask = qEnvironmentVariable(k_plante);
+    if (!childTask.isEmpty()) {
+        const QStringList task = childTask.split(QLatin1Char('\n'));
+        if (task.first() == QLatin1String("lance")) {
+            // A later start, as the program makes it: from the environment.
+            RunningInstance later(RuntimeFolder::find().path, k_programme);
+            const bool runs = later.start({QStringLiteral("/remis")});
+            QFile out;
+            ASSERT_TRUE(out.open(stdout, QIODevice::WriteOnly));
+            out.write(runs ? "seul\n" : "remis\n");
+            return;
+        }
+        ASSERT_EQ(task.size(), 5);
+        plantAsTheOtherUser(task[1], {task[2], task[3], task[4]});
+        return;
+    }
+    if (!UnprivilegedChild::available()) {
+        GTEST_SKIP() << "not root, or setpriv is missing: no other user to plant as";
+    }
+    QTemporaryDir programs;
+    QFile::setPermissions(programs.path(), QFile::Permissions(0x7755));
+
+    const struct
+    {
+        const char* kind;
+        bool handedOver;
+    } cases[] = {
+        {"verrou", true},
+        {"socket", true},
+        {"dossiers", true},
+        {"liens", true},
+        {"dossier-execution", false},
+        {"lien-execution", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        QTemporaryDir temporary;
+        ASSERT_EQ(::chmod(QFile::encodeName(temporary.path()).constData(), 01777), 0);
+        const QString fallback = RuntimeFolder::fallback(temporary.path());
+        const QStringList task = {QStringLiteral("plante"), QString::fromUtf8(c.kind),
+                                  RunningInstance(temporary.path(), k_programme).socketPath(),
+                                  fallback, RunningInstance(fallback, k_programme).socketPath()};
+        QProcess planter;
+        planter.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        // Qt's own runtime files of that user go there too, not into the machine's.
+        QProcessEnvironment plantersEnvironment = QProcessEnvironment::systemEnvironment();
+        plantersEnvironment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+        plantersEnvironment.insert(QStringLiteral("TMPDIR"), temporary.path());
+        planter.setProcessEnvironment(plantersEnvironment);
+        ASSERT_TRUE(UnprivilegedChild::start(planter, programs.path(), k_plante,
+                                             task.join(QLatin1Char('\n'))));
+        ASSERT_TRUE(waitForLine(planter, "pret"));
+
+        QElapsedTimer timer;
+        timer.start();
+        const RuntimeFolder folder = RuntimeFolder::find({}, temporary.path());
+        RunningInstance first(folder.path, k_programme);
+        EXPECT_TRUE(first.start({}));
+        EXPECT_LT(timer.elapsed(), 1500);
+        EXPECT_EQ(folder.refusal.isEmpty(), c.handedOver) << folder.refusal.toStdString();
+        QSignalSpy spy(&first, &RunningInstance::handedOver);
+
+        QProcess later;
+        later.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+        environment.insert(QStringLiteral("TMPDIR"), temporary.path());
+        later.setProcessEnvironment(environment);
+        ASSERT_TRUE(SameUserChild::start(later, k_plante, QStringLiteral("lance")));
+        EXPECT_TRUE(waitForLine(later, c.handedOver ? "remis" : "seul"));
+        later.waitForFinished(20000);
+        EXPECT_EQ(later.exitCode(), 0);
+        if (c.handedOver) {
+            EXPECT_EQ(taken(spy, first), (QList<QStringList>{{"/remis"}, {"/fin"}}));
+        }
+
+        planter.closeWriteChannel();
+        for (QDeadlineTimer deadline(60000);
+             planter.state() != QProcess::NotRunning && !deadline.hasExpired();) {
+            QTest::qWait(10);
+        }
+        EXPECT_EQ(planter.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(planter.exitCode(), 0) << planter.readAll().toStdString();
+    }
 }

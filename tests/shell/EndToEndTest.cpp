@@ -1,4 +1,5 @@
 #include "TestHttpServer.h"
+#include "platform/RuntimeFolder.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -424,4 +425,56 @@ TEST(EndToEnd, OneRunningProgramTakesTheFilesOfTheNextStarts)
     EXPECT_EQ(last->exitCode(), 0);
     EXPECT_EQ(again->state(), QProcess::Running);
     EXPECT_EQ(quit(*again), 0);
+}
+
+// Without XDG_RUNTIME_DIR the program keeps its socket in a folder of the user's own in the
+// temporary folder (one of the test's here), and a later start still hands its files over.
+TEST(EndToEnd, WithoutARuntimeFolderTheSocketLiesInAFolderOfTheUsersOwn)
+{
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    const QString temporary = home.filePath(QStringLiteral("tmp"));
+    ASSERT_TRUE(QDir().mkdir(temporary));
+    const auto startWithoutRuntimeFolder = [&](const QStringList& arguments) {
+        auto program = std::make_unique<QProcess>();
+        program->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment.insert(QStringLiteral("HOME"), home.path());
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"),
+                           home.filePath(QStringLiteral(".config")));
+        environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+        environment.insert(QStringLiteral("TMPDIR"), temporary);
+        environment.insert(QStringLiteral("PUNCTAVO_WEB_BASE"), TestHttpServer::closedPortBase());
+        program->setProcessEnvironment(environment);
+        program->setWorkingDirectory(home.path());
+        program->start(QStringLiteral(PUNCTAVO_PROGRAM), arguments);
+        program->waitForStarted(10000);
+        return program;
+    };
+    const QString folder = RuntimeFolder::fallback(temporary);
+    const QString socket =
+        QDir(folder).filePath(QStringLiteral("punctavo_medica-%1").arg(::geteuid()));
+
+    const std::unique_ptr<QProcess> running = startWithoutRuntimeFolder({});
+    bool listens = false;
+    for (QDeadlineTimer deadline(20000); !listens && !deadline.hasExpired(); QThread::msleep(50)) {
+        QLocalSocket probe;
+        probe.connectToServer(socket);
+        listens = probe.waitForConnected(1000);
+    }
+    ASSERT_TRUE(listens);
+    EXPECT_EQ(QFileInfo(folder).ownerId(), ::geteuid());
+    EXPECT_EQ(QFileInfo(folder).permissions() &
+                  ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser),
+              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    const std::unique_ptr<QProcess> next =
+        startWithoutRuntimeFolder({QStringLiteral("a.punctavo")});
+    ASSERT_TRUE(next->waitForFinished(20000));
+    EXPECT_EQ(next->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(next->exitCode(), 0);
+    EXPECT_FALSE(QFile::exists(prefsPath(home)));
+    EXPECT_EQ(running->state(), QProcess::Running);
+    EXPECT_EQ(quit(*running), 0);
 }

@@ -1,9 +1,12 @@
 #include "platform/FontSystem.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace {
 // An executable shell script in the folder.
@@ -82,4 +85,68 @@ TEST(FontSystem, FoldersOfTheDesktop)
     } else {
         qputenv("XDG_DATA_HOME", before);
     }
+}
+
+// A write of a font file clears what earlier writes of that file, stopped midway, left in its
+// folder: this user's files under the hidden temporary name of that font file. Nothing else
+// goes, though it looks alike: the folder may be one the user chose, holding files of theirs.
+TEST(FontSystem, AWriteClearsTheLeftoversOfEarlierWritesOfThatFileAlone)
+{
+    QTemporaryDir folder;
+    QTemporaryDir elsewhere;
+    const QString target = elsewhere.filePath(QStringLiteral("target"));
+    const auto file = [](const QString& path) {
+        QFile made(path);
+        made.open(QIODevice::WriteOnly);
+        made.write("bytes");
+    };
+    file(target);
+    const QString font = QStringLiteral("Ponctil View 24.ttf");
+    const struct
+    {
+        QString name;
+        std::function<void(const QString&)> make;
+        bool cleared;
+    } entries[] = {
+        {QStringLiteral(".Ponctil View 24.ttf.ezoJY1"), file, true},
+        {QStringLiteral(".Ponctil View 24.ttf.ezoJY"), file, false},
+        {QStringLiteral(".Ponctil View 24.ttf.ezo-Y1"), file, false},
+        {QStringLiteral(".Ponctil View 24.ttf.ezoJY12"), file, false},
+        {QStringLiteral("Ponctil View 24.ttf.ezoJY1"), file, false},
+        {QStringLiteral(".Ponctil Embo 24.ttf.ezoJY1"), file, false},
+        {QStringLiteral(".Ponctil View 24.ttf.dossie"),
+         [](const QString& path) { QDir().mkdir(path); }, false},
+        {QStringLiteral(".Ponctil View 24.ttf.lien00"),
+         [&target](const QString& path) { QFile::link(target, path); }, false},
+        {QStringLiteral(".Ponctil View 24.ttf.autre0"),
+         [&file](const QString& path) {
+             file(path);
+             // Another user's, where there is one to give it to.
+             if (::geteuid() == 0) {
+                 ::chown(QFile::encodeName(path).constData(), 65534, 65534);
+             }
+         },
+         ::geteuid() != 0},
+    };
+    QStringList kept = {font};
+    for (const auto& entry : entries) {
+        entry.make(folder.filePath(entry.name));
+        if (!entry.cleared) {
+            kept << entry.name;
+        }
+    }
+    FontSystem desktop;
+    EXPECT_TRUE(desktop.writeFontFile(folder.filePath(font), "font"));
+    QStringList left =
+        QDir(folder.path())
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    left.sort();
+    kept.sort();
+    EXPECT_EQ(left, kept);
+    QFile written(folder.filePath(font));
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll(), QByteArray("font"));
+    QFile untouched(target);
+    ASSERT_TRUE(untouched.open(QIODevice::ReadOnly));
+    EXPECT_EQ(untouched.readAll(), QByteArray("bytes"));
 }

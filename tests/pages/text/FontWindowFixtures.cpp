@@ -1,5 +1,6 @@
 #include "FontWindowFixtures.h"
 
+#include "SameUserChild.h"
 #include "UnprivilegedChild.h"
 
 #include "controls/st_centre.h"
@@ -47,6 +48,13 @@ bool FakeFontSystem::openFolder(const QString& folder)
     return openResult;
 }
 
+void FakeFontSystem::reachedWriteStep(WriteStep step)
+{
+    if (onWriteStep) {
+        onWriteStep(step);
+    }
+}
+
 QString FakeFontSystem::makeFolder(const QString& relativePath) const
 {
     const QString path = root() + QLatin1Char('/') + relativePath + QLatin1Char('/');
@@ -61,6 +69,7 @@ void FakeFontSystem::denyMachineFolder() const
 
 namespace {
 const char* const kChildTree = "PUNCTAVO_TEST_FONTS_TREE";
+const char* const kChildTask = "PUNCTAVO_TEST_FONTS_TASK";
 } // namespace
 
 UnprivilegedRun runAsUnprivilegedUser(const FakeFontSystem& fonts)
@@ -99,6 +108,23 @@ UnprivilegedRun runAsUnprivilegedUser(const FakeFontSystem& fonts)
 QString childTreeRoot()
 {
     return qEnvironmentVariable(kChildTree);
+}
+
+bool startChildOfTheSameUser(QProcess& child, const FakeFontSystem& fonts, const QString& task)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QLatin1String(kChildTask), task);
+    // A child that is killed leaves its temporary folders behind: they go into the tree.
+    const QString temporary = fonts.root() + QStringLiteral("/tmp");
+    QDir().mkpath(temporary);
+    environment.insert(QStringLiteral("TMPDIR"), temporary);
+    child.setProcessEnvironment(environment);
+    return SameUserChild::start(child, kChildTree, fonts.root());
+}
+
+QString childTask()
+{
+    return qEnvironmentVariable(kChildTask);
 }
 
 QuestionAnswerer::QuestionAnswerer(class w_polices& window, QString buttonName)

@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <functional>
 
+class QProcess;
 class w_polices;
 
 // The desktop's font side, kept inside a temporary tree: a machine-wide fonts folder that
@@ -33,6 +34,8 @@ public:
     QString userFontsFolder() override { return user; }
     bool notify(const QString& fontsFolder, const QStringList& fontFiles) override;
     bool openFolder(const QString& folder) override;
+    void reachedWriteStep(WriteStep step) override;
+    bool unnamedFilesAllowed() override { return unnamedFiles; }
 
     // A folder of the temporary tree, made, ending with "/".
     QString makeFolder(const QString& relativePath) const;
@@ -55,6 +58,10 @@ public:
     std::function<bool(const QString&, const QStringList&)> onNotify;
     QList<QPair<QString, QStringList>> notifications;
     QStringList openedFolders;
+    // What a font file's write does at each of its steps; nothing by default.
+    std::function<void(WriteStep)> onWriteStep;
+    // False: font files are written as on a file system without unnamed files.
+    bool unnamedFiles = true;
 };
 
 // The file system's own permissions, as a user without privileges meets them: the test that
@@ -71,6 +78,13 @@ struct UnprivilegedRun
 UnprivilegedRun runAsUnprivilegedUser(const FakeFontSystem& fonts);
 // In such a child, the tree to work in; "" in the test process itself.
 QString childTreeRoot();
+
+// Starts the test that calls this again in a child process of the same user, over the fake's
+// tree (childTreeRoot() in the child), with the task given (childTask() in the child); false
+// when it cannot be started.
+bool startChildOfTheSameUser(QProcess& child, const FakeFontSystem& fonts, const QString& task);
+// In such a child, its task; "" in the test process itself.
+QString childTask();
 
 // Answers the font window's question the first time it is up: records its text, runs the
 // test's check while the window is shown, then presses the named button.

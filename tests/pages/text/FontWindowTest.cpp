@@ -8,9 +8,11 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QProcess>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -588,7 +590,7 @@ TEST_F(FontWindow, FontsInstalledUnderAStrictUmaskCanBeReadByEveryUser)
 }
 
 // A link standing where the font goes is replaced by the font's file; whatever it points to,
-// a file elsewhere or nothing, is never written.
+// a file elsewhere or nothing, is never written. So also on a file system without unnamed files.
 TEST_F(FontWindow, ALinkWhereTheFontGoesIsReplacedNeverWrittenThrough)
 {
     const QString elsewhere = fonts.makeFolder(QStringLiteral("elsewhere"));
@@ -606,29 +608,33 @@ TEST_F(FontWindow, ALinkWhereTheFontGoesIsReplacedNeverWrittenThrough)
         {"export over a dangling link", true, false},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        QFile::remove(target);
-        if (!c.dangling) {
-            writeFile(target, "not a font");
-        }
-        const QString file = (c.install ? machineSub() : exportFolder) + kViewFile;
-        QDir().mkpath(QFileInfo(file).absolutePath());
-        QFile::remove(file);
-        ASSERT_TRUE(QFile::link(target, file));
+        for (const bool unnamedFiles : {true, false}) {
+            SCOPED_TRACE(c.what);
+            SCOPED_TRACE(unnamedFiles ? "unnamed files" : "without unnamed files");
+            fonts.unnamedFiles = unnamedFiles;
+            QFile::remove(target);
+            if (!c.dangling) {
+                writeFile(target, "not a font");
+            }
+            const QString file = (c.install ? machineSub() : exportFolder) + kViewFile;
+            QDir().mkpath(QFileInfo(file).absolutePath());
+            QFile::remove(file);
+            ASSERT_TRUE(QFile::link(target, file));
 
-        class w_polices fresh;
-        AlertResponder answers;
-        answers.answer(QStringLiteral("Remplacer"));
-        FolderChoice choice(exportFolder);
-        QuestionAnswerer answerer(fresh, kInstaller);
-        EXPECT_TRUE(c.install ? fresh.verifie_exporte_installe_polices({kView}, kSub, {})
-                              : fresh.exporte_polices({kView}));
-        ASSERT_EQ(answers.calls().size(), 1);
-        EXPECT_EQ(answers.calls().first().texte, kReplaceView);
-        EXPECT_FALSE(QFileInfo(file).isSymLink());
-        EXPECT_EQ(contentsOf(file), resourceFont(kViewFile));
-        EXPECT_EQ(QFileInfo::exists(target), !c.dangling);
-        EXPECT_EQ(contentsOf(target), c.dangling ? QByteArray() : QByteArray("not a font"));
+            class w_polices fresh;
+            AlertResponder answers;
+            answers.answer(QStringLiteral("Remplacer"));
+            FolderChoice choice(exportFolder);
+            QuestionAnswerer answerer(fresh, kInstaller);
+            EXPECT_TRUE(c.install ? fresh.verifie_exporte_installe_polices({kView}, kSub, {})
+                                  : fresh.exporte_polices({kView}));
+            ASSERT_EQ(answers.calls().size(), 1);
+            EXPECT_EQ(answers.calls().first().texte, kReplaceView);
+            EXPECT_FALSE(QFileInfo(file).isSymLink());
+            EXPECT_EQ(contentsOf(file), resourceFont(kViewFile));
+            EXPECT_EQ(QFileInfo::exists(target), !c.dangling);
+            EXPECT_EQ(contentsOf(target), c.dangling ? QByteArray() : QByteArray("not a font"));
+        }
     }
 }
 
@@ -657,6 +663,98 @@ TEST_F(FontWindow, AFolderThatCannotBeShownIsNamed)
     }
     EXPECT_EQ(contentsOf(exported + kViewFile), resourceFont(kViewFile));
     EXPECT_EQ(contentsOf(saved + kViewFile), resourceFont(kViewFile));
+}
+
+// Every entry of a folder, hidden ones included.
+QStringList entriesOf(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                  QDir::NoDotAndDotDot);
+}
+
+// An install killed while it writes a font file (kill -9, in a child process of the same user)
+// leaves no file under a name of its own until the font is whole; what it leaves under its
+// hidden name once the font is whole, or from the start on a file system without unnamed files,
+// the next install clears: the sub-folder then holds the fonts alone.
+TEST_F(FontWindow, AKilledInstallLeavesNothingBehind)
+{
+    using Step = FontSystem::WriteStep;
+    const struct
+    {
+        const char* what;
+        bool unnamedFiles;
+        Step killedAt;
+        bool earlierFont; // an earlier font file stands there and is replaced
+    } cases[] = {
+        {"being written", true, Step::TemporaryFileMade, false},
+        {"being written over an earlier font", true, Step::TemporaryFileMade, true},
+        {"whole", true, Step::FileWhole, false},
+        {"whole, taking an earlier font's place", true, Step::FileWhole, true},
+        {"without unnamed files: being written", false, Step::TemporaryFileMade, false},
+        {"without unnamed files: whole, over an earlier font", false, Step::FileWhole, true},
+    };
+    const QString task = childTask();
+    if (!task.isEmpty()) {
+        const auto& c = cases[task.toInt()];
+        FakeFontSystem tree(childTreeRoot());
+        tree.unnamedFiles = c.unnamedFiles;
+        tree.onWriteStep = [&c](Step step) {
+            if (step != c.killedAt) {
+                return;
+            }
+            QFile out;
+            out.open(stdout, QIODevice::WriteOnly);
+            out.write("arrete\n");
+            out.flush();
+            for (;;) {
+                ::pause(); // until killed
+            }
+        };
+        AlertResponder answers;
+        answers.answer(QStringLiteral("Remplacer"));
+        QuestionAnswerer answerer(window, kInstaller);
+        window.verifie_exporte_installe_polices({kView}, kSub, {});
+        ADD_FAILURE() << "the install was not stopped";
+        return;
+    }
+    const QByteArray earlier("earlier font");
+    for (size_t index = 0; index < std::size(cases); ++index) {
+        const auto& c = cases[index];
+        SCOPED_TRACE(c.what);
+        QDir(machineSub()).removeRecursively();
+        if (c.earlierFont) {
+            writeFile(machineSub() + kViewFile, earlier);
+        }
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        ASSERT_TRUE(startChildOfTheSameUser(child, fonts, QString::number(index)));
+        bool stopped = false;
+        while (!stopped && child.waitForReadyRead(60000)) {
+            while (!stopped && child.canReadLine()) {
+                stopped = child.readLine() == "arrete\n";
+            }
+        }
+        ASSERT_TRUE(stopped) << child.readAll().toStdString();
+        child.kill();
+        ASSERT_TRUE(child.waitForFinished(20000));
+
+        if (c.unnamedFiles) {
+            for (const QString& entry : entriesOf(machineSub())) {
+                const QByteArray bytes = contentsOf(machineSub() + entry);
+                EXPECT_TRUE(bytes == resourceFont(kViewFile) ||
+                            (bytes == earlier && entry == kViewFile))
+                    << entry.toStdString() << " holds " << bytes.size() << " bytes";
+            }
+        }
+        fonts.unnamedFiles = c.unnamedFiles;
+        class w_polices next;
+        AlertResponder answers;
+        answers.answer(QStringLiteral("Remplacer"));
+        QuestionAnswerer answerer(next, kInstaller);
+        EXPECT_TRUE(next.verifie_exporte_installe_polices({kView}, kSub, {}));
+        EXPECT_EQ(entriesOf(machineSub()), QStringList{kViewFile});
+        EXPECT_EQ(contentsOf(machineSub() + kViewFile), resourceFont(kViewFile));
+    }
 }
 
 TEST_F(FontWindow, ReturnDoesNotAnswerTheQuestion)

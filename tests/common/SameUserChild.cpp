@@ -1,0 +1,24 @@
+#include "SameUserChild.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <gtest/gtest.h>
+
+namespace SameUserChild {
+
+bool start(QProcess& child, const char* variable, const QString& value)
+{
+    const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
+    QProcessEnvironment environment = child.processEnvironment();
+    if (environment.isEmpty()) {
+        environment = QProcessEnvironment::systemEnvironment();
+    }
+    environment.insert(QLatin1String(variable), value);
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_filter=%1.%2")
+                     .arg(QLatin1String(test.test_suite_name()), QLatin1String(test.name()))});
+    return child.waitForStarted(10000);
+}
+
+} // namespace SameUserChild
