@@ -4,6 +4,7 @@
 #include "platform/CrToolTip.h"
 #include "support/bibliotheque_v2.h"
 
+#include <QEvent>
 #include <QPainter>
 
 namespace {
@@ -144,6 +145,26 @@ void classe_page::init_formation_controles() {}
 void classe_page::Open() {}
 
 void classe_page::Paint(QPainter&) {}
+
+void classe_page::Activate() {}
+
+void classe_page::Deactivate() {}
+
+bool classe_page::event(QEvent* event)
+{
+    // The window hands these on to its shown controls, and so to a shown page.
+    switch (event->type()) {
+    case QEvent::WindowActivate:
+        Activate();
+        break;
+    case QEvent::WindowDeactivate:
+        Deactivate();
+        break;
+    default:
+        break;
+    }
+    return QWidget::event(event);
+}
 
 void classe_page::paintEvent(QPaintEvent*)
 {

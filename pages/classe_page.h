@@ -24,6 +24,8 @@ class QPainter;
 // introduction) and init_formation_controles (ajout_controle_formation once per control).
 // Opening: whoever embeds a page calls ouvrir() once, after construction and before showing
 // it; that records the steps, sets the tooltips and then calls the page's Open().
+// A shown page hears through Activate() and Deactivate() when its window becomes the active
+// window and when it stops being it; Qt tells only the window itself of ActivationChange.
 class classe_page : public QWidget
 {
     Q_OBJECT
@@ -69,7 +71,12 @@ protected:
     virtual void Open();
     // The page's own drawing, under the frame.
     virtual void Paint(QPainter& graphique);
+    // The page's window has become the active window; the page is shown.
+    virtual void Activate();
+    // The page's window has stopped being the active window; the page is shown.
+    virtual void Deactivate();
 
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:

@@ -13,7 +13,6 @@
 #include "support/bibliotheque_v2.h"
 #include "support/parametres_v2.h"
 
-#include <QEvent>
 #include <QPushButton>
 
 namespace {
@@ -235,10 +234,10 @@ void cp_accueil::lien_maj_Action()
     bibliotheque_v2::lance_documentation_html(QStringLiteral("historique.html"));
 }
 
-void cp_accueil::changeEvent(QEvent* event)
+void cp_accueil::Activate()
 {
-    classe_page::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && ouverte()) {
+    // Whatever was changed on the page meanwhile, the current mode shows again.
+    if (ouverte()) {
         selectionne(stade);
     }
 }

@@ -15,7 +15,8 @@ class st_lien;
 // d'autoformation" and "Mode expert", the link to the version history), 1 self-training
 // chosen and 2 expert chosen (each with its "OK"). The box "ne pas afficher au démarrage",
 // which the preferences keep and the launch reads to skip the page, is mirrored in the
-// self-training window.
+// self-training window. Each time the main window becomes the active window again, the
+// current mode's texts and controls are applied anew.
 class cp_accueil : public classe_page
 {
     Q_OBJECT
@@ -62,7 +63,7 @@ signals:
 protected:
     void init_formation_page(QString& texte_formation, QString& nom_documentation) override;
     void Open() override;
-    void changeEvent(QEvent* event) override;
+    void Activate() override;
 
 private:
     void selectionne(int mode);

@@ -242,22 +242,21 @@ void cp_onglets::bt_onglets_MenuCustomTabVelmora(int x, int y)
     }
 }
 
+void cp_onglets::Activate()
+{
+    strip->setEnabled(true);
+}
+
+void cp_onglets::Deactivate()
+{
+    strip->setEnabled(false);
+}
+
 bool cp_onglets::event(QEvent* event)
 {
-    // The window's activation reaches the visible pages; a hidden container catches up when
-    // it shows.
-    switch (event->type()) {
-    case QEvent::WindowActivate:
-        strip->setEnabled(true);
-        break;
-    case QEvent::WindowDeactivate:
-        strip->setEnabled(false);
-        break;
-    case QEvent::Show:
+    // A hidden container hears nothing of the window's activation: it catches up when it shows.
+    if (event->type() == QEvent::Show) {
         strip->setEnabled(ToolWindowActivation::isActive(this));
-        break;
-    default:
-        break;
     }
     return classe_page::event(event);
 }

@@ -59,6 +59,8 @@ public:
     std::unique_ptr<QMenu> menu_onglets() const;
 
 protected:
+    void Activate() override;
+    void Deactivate() override;
     bool event(QEvent* event) override;
 
 private:

@@ -16,6 +16,47 @@ QString setpriv()
 {
     return QStandardPaths::findExecutable(QStringLiteral("setpriv"));
 }
+
+// The build tree the test program runs from (build/bin/program).
+QString buildTree()
+{
+    return QFileInfo(QCoreApplication::applicationDirPath()).absolutePath();
+}
+
+// The build tree may lie where other users cannot enter (a clone in root's home folder), so
+// the child must need nothing of it. To make any such need fail wherever the tree lies, the
+// child runs in a mount namespace of its own where the tree is covered by an empty folder
+// only root may enter: the command that does so, to be followed by the child's own. None where
+// namespaces are refused (a container without the right to mount), or where the child's
+// folder lies in the tree.
+QStringList hidingBuildTree(const QString& folder)
+{
+    const QString unshare = QStandardPaths::findExecutable(QStringLiteral("unshare"));
+    const QString tree = buildTree();
+    if (unshare.isEmpty() || QDir(tree).isRoot() ||
+        (QFileInfo(folder).canonicalFilePath() + QLatin1Char('/'))
+            .startsWith(tree + QLatin1Char('/'))) {
+        return {};
+    }
+    const QStringList hiding{
+        unshare,
+        QStringLiteral("--mount"),
+        QStringLiteral("--propagation"),
+        QStringLiteral("private"),
+        QStringLiteral("--"),
+        QStringLiteral("sh"),
+        QStringLiteral("-c"),
+        QStringLiteral("mount -t tmpfs -o mode=0700 tmpfs \"$1\" && shift && exec \"$@\""),
+        QStringLiteral("sh"),
+        tree};
+    QProcess probe;
+    probe.start(hiding.first(), hiding.mid(1) << QStringLiteral("true"));
+    if (!probe.waitForFinished(10000) || probe.exitStatus() != QProcess::NormalExit ||
+        probe.exitCode() != 0) {
+        return {};
+    }
+    return hiding;
+}
 } // namespace
 
 bool available()
@@ -40,11 +81,19 @@ bool start(QProcess& child, const QString& folder, const char* variable, const Q
     }
     environment.insert(QLatin1String(variable), value);
     child.setProcessEnvironment(environment);
-    child.start(setpriv(),
-                {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
-                 QStringLiteral("--clear-groups"), program,
-                 QStringLiteral("--gtest_filter=%1.%2")
-                     .arg(QLatin1String(test.test_suite_name()), QLatin1String(test.name()))});
+    if (child.workingDirectory().isEmpty()) {
+        child.setWorkingDirectory(folder);
+    }
+    QStringList command = hidingBuildTree(folder);
+    command +=
+        QStringList{setpriv(),
+                    QStringLiteral("--reuid=65534"),
+                    QStringLiteral("--regid=65534"),
+                    QStringLiteral("--clear-groups"),
+                    program,
+                    QStringLiteral("--gtest_filter=%1.%2")
+                        .arg(QLatin1String(test.test_suite_name()), QLatin1String(test.name()))};
+    child.start(command.takeFirst(), command);
     return child.waitForStarted(10000);
 }
 

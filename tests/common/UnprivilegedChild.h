@@ -6,9 +6,11 @@ class QProcess;
 
 // Runs the current test again in a child process as the unprivileged user 65534, for the
 // checks where the file system's permissions decide and the suite runs as root. The child runs
-// a copy of the test program put into `folder`, which that user must be able to reach, and
-// knows itself by the environment variable `variable`, set to `value`, added to the environment
-// the caller gave the child (the program's own when it gave none).
+// a copy of the test program put into `folder`, which that user must be able to reach, in that
+// folder unless the caller gave it another, and knows itself by the environment variable
+// `variable`, set to `value`, added to the environment the caller gave the child (the
+// program's own when it gave none). It must need nothing of the build tree, which may lie where
+// that user cannot enter: where the system allows, the tree is hidden from the child.
 namespace UnprivilegedChild {
 
 // Whether the child can be started: the suite runs as root and setpriv is there.

@@ -7,6 +7,7 @@
 #include "shell/cp_accueil.h"
 #include "support/bibliotheque_v2.h"
 
+#include <QApplication>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -171,4 +172,44 @@ TEST(WelcomePage, LaunchBoxMirroredInTheSelfTrainingWindow)
     f.fenetre().p_accueil->import_export_parametres(QStringLiteral("memo"),
                                                     QStringLiteral("import"));
     EXPECT_FALSE(formation.value());
+}
+
+// Whatever changed the page's texts and buttons while the main window was in the background
+// (another program, a dialog), the current mode shows again when the window is active again.
+TEST(WelcomePage, ComingBackToTheWindowShowsTheCurrentModeAgain)
+{
+    SelfTrainingFixture f;
+    class w_main& fenetre = f.fenetre();
+    cp_accueil& page = *fenetre.p_accueil;
+    QWidget other;
+    other.show();
+    const QStringList choice{QStringLiteral("bt_formation"), QStringLiteral("lien_maj"),
+                             QStringLiteral("bt_expert"), QStringLiteral("bt_lancement")};
+    const QStringList ok{QStringLiteral("*bt_ok"), QStringLiteral("bt_lancement")};
+    const struct
+    {
+        void (cp_accueil::*selection)();
+        QStringList row;
+    } modes[] = {{&cp_accueil::selectionne_init, choice},
+                 {&cp_accueil::selectionne_formation, ok},
+                 {&cp_accueil::selectionne_expert, ok}};
+    for (const auto& m : modes) {
+        QApplication::setActiveWindow(&fenetre);
+        (page.*m.selection)();
+        const int mode = page.mode();
+        SCOPED_TRACE(mode);
+        QApplication::setActiveWindow(&other);
+        page.st_titre->setText(QStringLiteral("autre titre"));
+        page.st_message->Text = QStringLiteral("autre texte");
+        for (QWidget* control :
+             QList<QWidget*>{page.bt_formation, page.lien_maj, page.bt_expert, page.bt_ok}) {
+            control->setVisible(!control->isVisibleTo(&page));
+        }
+        page.bt_ok->setDefault(!page.bt_ok->isDefault());
+        QApplication::setActiveWindow(&fenetre);
+        EXPECT_EQ(page.mode(), mode);
+        EXPECT_EQ(page.st_titre->text(), cp_accueil::titre(mode));
+        EXPECT_EQ(page.st_message->Text, cp_accueil::corps(mode));
+        EXPECT_EQ(bottomRow(page), m.row);
+    }
 }

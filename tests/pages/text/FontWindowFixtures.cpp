@@ -162,7 +162,12 @@ FolderChoice::~FolderChoice()
 
 QByteArray resourceFont(const QString& fileName)
 {
-    return contentsOf(QDir(QStringLiteral(PUNCTAVO_TEST_RESOURCES_DIR)).filePath(fileName));
+    // A child run as another user reads the copies laid beside its copy of the program: the
+    // build tree may lie where that user cannot enter.
+    const QString child = childTreeRoot();
+    const QString folder = child.isEmpty() ? QStringLiteral(PUNCTAVO_TEST_RESOURCES_DIR)
+                                           : child + QStringLiteral("/Resources");
+    return contentsOf(QDir(folder).filePath(fileName));
 }
 
 QByteArray contentsOf(const QString& path)

@@ -112,7 +112,8 @@ public:
     QList<bibliotheque_v2::FileDialogRequest> requests;
 };
 
-// The bytes of a font file of the program's resources.
+// The bytes of a font file of the program's resources; in a child run as another user, of the
+// copy in its tree.
 QByteArray resourceFont(const QString& fileName);
 // The bytes of a file; empty when missing.
 QByteArray contentsOf(const QString& path);
