@@ -74,6 +74,10 @@ bool start(QProcess& child, const QString& folder, const char* variable, const Q
     if (!QFile::exists(program) && !QFile::copy(QCoreApplication::applicationFilePath(), program)) {
         return false;
     }
+    // The copy keeps the modes the build gave the program, which a strict umask keeps from
+    // other users.
+    QFile::setPermissions(program, QFile::permissions(program) | QFile::ReadOther |
+                                       QFile::ExeOther | QFile::ReadGroup | QFile::ExeGroup);
     const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
     QProcessEnvironment environment = child.processEnvironment();
     if (environment.isEmpty()) {

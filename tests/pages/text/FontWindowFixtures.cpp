@@ -17,6 +17,12 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
+namespace {
+constexpr QFile::Permissions kOpenFolder = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                           QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther |
+                                           QFile::ExeOther;
+} // namespace
+
 FakeFontSystem::FakeFontSystem() : FakeFontSystem(QString()) {}
 
 FakeFontSystem::FakeFontSystem(const QString& root) : givenRoot(root)
@@ -57,9 +63,17 @@ void FakeFontSystem::reachedWriteStep(WriteStep step)
 
 QString FakeFontSystem::makeFolder(const QString& relativePath) const
 {
-    const QString path = root() + QLatin1Char('/') + relativePath + QLatin1Char('/');
-    QDir().mkpath(path);
-    return path;
+    // The folders stand for a machine's usual ones, which every user may enter and read
+    // whatever the umask of whoever runs the tests; a child run as another user goes through
+    // them.
+    QString path = root();
+    for (const QString& name : relativePath.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        path += QLatin1Char('/') + name;
+        if (!QFileInfo::exists(path) && QDir().mkdir(path)) {
+            QFile::setPermissions(path, kOpenFolder);
+        }
+    }
+    return path + QLatin1Char('/');
 }
 
 void FakeFontSystem::denyMachineFolder() const
@@ -81,14 +95,15 @@ UnprivilegedRun runAsUnprivilegedUser(const FakeFontSystem& fonts)
     }
     // The program beside its resources, as installed, where the child may reach it.
     const QString root = fonts.root();
-    QDir().mkpath(root + QStringLiteral("/bin"));
+    fonts.makeFolder(QStringLiteral("bin"));
+    fonts.makeFolder(QStringLiteral("Resources"));
     for (const char* font : {"Ponctil View 24.ttf", "Ponctil Embo 24.ttf"}) {
-        writeFile(root + QStringLiteral("/Resources/") + QLatin1String(font),
-                  resourceFont(QLatin1String(font)));
+        const QString copy = root + QStringLiteral("/Resources/") + QLatin1String(font);
+        writeFile(copy, resourceFont(QLatin1String(font)));
+        QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                                        QFile::ReadOther);
     }
-    QFile::setPermissions(root, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
-                                    QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther |
-                                    QFile::ExeOther);
+    QFile::setPermissions(root, kOpenFolder);
 
     QProcess child;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
