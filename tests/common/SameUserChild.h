@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class QProcess;
 
@@ -12,5 +13,10 @@ namespace SameUserChild {
 
 // Starts it; false when it cannot be.
 bool start(QProcess& child, const char* variable, const QString& value);
+
+// What every child of a test is given, whoever it runs as: the variable it knows itself by,
+// in its environment, and the arguments that make the test program run the current test alone.
+void markAsChild(QProcess& child, const char* variable, const QString& value);
+QStringList currentTestOnly();
 
 } // namespace SameUserChild

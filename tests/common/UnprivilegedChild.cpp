@@ -1,12 +1,13 @@
 #include "UnprivilegedChild.h"
 
+#include "SameUserChild.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
-#include <gtest/gtest.h>
 #include <unistd.h>
 
 namespace UnprivilegedChild {
@@ -78,25 +79,15 @@ bool start(QProcess& child, const QString& folder, const char* variable, const Q
     // other users.
     QFile::setPermissions(program, QFile::permissions(program) | QFile::ReadOther |
                                        QFile::ExeOther | QFile::ReadGroup | QFile::ExeGroup);
-    const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
-    QProcessEnvironment environment = child.processEnvironment();
-    if (environment.isEmpty()) {
-        environment = QProcessEnvironment::systemEnvironment();
-    }
-    environment.insert(QLatin1String(variable), value);
-    child.setProcessEnvironment(environment);
+    SameUserChild::markAsChild(child, variable, value);
     if (child.workingDirectory().isEmpty()) {
         child.setWorkingDirectory(folder);
     }
     QStringList command = hidingBuildTree(folder);
     command +=
-        QStringList{setpriv(),
-                    QStringLiteral("--reuid=65534"),
-                    QStringLiteral("--regid=65534"),
-                    QStringLiteral("--clear-groups"),
-                    program,
-                    QStringLiteral("--gtest_filter=%1.%2")
-                        .arg(QLatin1String(test.test_suite_name()), QLatin1String(test.name()))};
+        QStringList{setpriv(), QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                    QStringLiteral("--clear-groups"), program}
+        << SameUserChild::currentTestOnly();
     child.start(command.takeFirst(), command);
     return child.waitForStarted(10000);
 }

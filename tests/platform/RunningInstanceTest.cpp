@@ -35,6 +35,31 @@ void send(const QString& path, const QByteArray& message)
     socket.disconnectFromServer();
 }
 
+// In a child of the test: takes every connection to `server`, says "pret" on its standard
+// output and listens until the parent closes the child's standard input (or `patience`
+// milliseconds pass); returns what it received.
+QByteArray listenUntilTheParentCloses(QLocalServer& server, int patience)
+{
+    QByteArray received;
+    QObject::connect(&server, &QLocalServer::newConnection, [&] {
+        while (QLocalSocket* socket = server.nextPendingConnection()) {
+            QObject::connect(socket, &QLocalSocket::readyRead,
+                             [&received, socket] { received += socket->readAll(); });
+        }
+    });
+    QFile out;
+    EXPECT_TRUE(out.open(stdout, QIODevice::WriteOnly));
+    out.write("pret\n");
+    out.flush();
+    pollfd input{0, POLLIN, 0};
+    QDeadlineTimer deadline(patience);
+    while (!deadline.hasExpired() && ::poll(&input, 1, 0) == 0) {
+        QTest::qWait(20);
+    }
+    QTest::qWait(100);
+    return received;
+}
+
 // What the running copy took: it takes every valid hand-over, and a last one is sent after
 // the others so that every earlier one has been judged by then.
 QList<QStringList> taken(QSignalSpy& spy, RunningInstance& running)
@@ -161,25 +186,7 @@ TEST(RunningInstance, AnotherUsersProgramIsTurnedAwayBothWays)
         QLocalServer server;
         ASSERT_TRUE(server.listen(path));
         QFile::setPermissions(path, QFile::Permissions(0x7777));
-        QByteArray received;
-        QObject::connect(&server, &QLocalServer::newConnection, [&] {
-            while (QLocalSocket* socket = server.nextPendingConnection()) {
-                QObject::connect(socket, &QLocalSocket::readyRead,
-                                 [&received, socket] { received += socket->readAll(); });
-            }
-        });
-        QFile out;
-        ASSERT_TRUE(out.open(stdout, QIODevice::WriteOnly));
-        out.write("pret\n");
-        out.flush();
-        // Until the standard input closes.
-        pollfd input{0, POLLIN, 0};
-        QDeadlineTimer deadline(30000);
-        while (!deadline.hasExpired() && ::poll(&input, 1, 0) == 0) {
-            QTest::qWait(20);
-        }
-        QTest::qWait(100);
-        EXPECT_TRUE(received.isEmpty()) << received.toStdString();
+        EXPECT_EQ(listenUntilTheParentCloses(server, 30000), QByteArray());
         return;
     }
     if (!UnprivilegedChild::available()) {
@@ -350,24 +357,7 @@ void plantAsTheOtherUser(const QString& kind, const Plant& plant)
         FAIL() << kind.toStdString();
     }
     const QStringList before = describe(planted);
-    QByteArray received;
-    QObject::connect(&server, &QLocalServer::newConnection, [&] {
-        while (QLocalSocket* socket = server.nextPendingConnection()) {
-            QObject::connect(socket, &QLocalSocket::readyRead,
-                             [&received, socket] { received += socket->readAll(); });
-        }
-    });
-    QFile out;
-    ASSERT_TRUE(out.open(stdout, QIODevice::WriteOnly));
-    out.write("pret\n");
-    out.flush();
-    pollfd input{0, POLLIN, 0};
-    QDeadlineTimer deadline(60000);
-    while (!deadline.hasExpired() && ::poll(&input, 1, 0) == 0) {
-        QTest::qWait(20);
-    }
-    QTest::qWait(100);
-    EXPECT_TRUE(received.isEmpty()) << received.toStdString();
+    EXPECT_EQ(listenUntilTheParentCloses(server, 60000), QByteArray());
     EXPECT_EQ(describe(planted), before);
 }
 } // namespace
@@ -423,13 +413,14 @@ TEST(RunningInstance, AnotherUsersFilesInTheTemporaryFolderNeitherHoldUpNorSplit
         const QStringList task = {QStringLiteral("plante"), QString::fromUtf8(c.kind),
                                   RunningInstance(temporary.path(), k_programme).socketPath(),
                                   fallback, RunningInstance(fallback, k_programme).socketPath()};
+        // The children know no runtime folder and take the stand-in for the temporary folder;
+        // so Qt's own runtime files of the other user go there too, not into the machine's.
+        QProcessEnvironment withoutRuntimeFolder = QProcessEnvironment::systemEnvironment();
+        withoutRuntimeFolder.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+        withoutRuntimeFolder.insert(QStringLiteral("TMPDIR"), temporary.path());
         QProcess planter;
         planter.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        // Qt's own runtime files of that user go there too, not into the machine's.
-        QProcessEnvironment plantersEnvironment = QProcessEnvironment::systemEnvironment();
-        plantersEnvironment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
-        plantersEnvironment.insert(QStringLiteral("TMPDIR"), temporary.path());
-        planter.setProcessEnvironment(plantersEnvironment);
+        planter.setProcessEnvironment(withoutRuntimeFolder);
         ASSERT_TRUE(UnprivilegedChild::start(planter, programs.path(), k_plante,
                                              task.join(QLatin1Char('\n'))));
         ASSERT_TRUE(waitForLine(planter, "pret"));
@@ -445,10 +436,7 @@ TEST(RunningInstance, AnotherUsersFilesInTheTemporaryFolderNeitherHoldUpNorSplit
 
         QProcess later;
         later.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
-        environment.insert(QStringLiteral("TMPDIR"), temporary.path());
-        later.setProcessEnvironment(environment);
+        later.setProcessEnvironment(withoutRuntimeFolder);
         ASSERT_TRUE(SameUserChild::start(later, k_plante, QStringLiteral("lance")));
         EXPECT_TRUE(waitForLine(later, c.handedOver ? "remis" : "seul"));
         later.waitForFinished(20000);

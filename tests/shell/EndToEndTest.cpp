@@ -34,19 +34,26 @@ QString read(const QString& path)
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
-// A start of the program in its own home, which is also its runtime folder.
-std::unique_ptr<QProcess>
-start(const QTemporaryDir& home, const QStringList& arguments = {},
-      QProcess::ProcessChannelMode channels = QProcess::ForwardedErrorChannel)
+// The environment of a start of the program in its own home, which is also its runtime folder.
+QProcessEnvironment environmentIn(const QTemporaryDir& home)
 {
-    auto program = std::make_unique<QProcess>();
-    program->setProcessChannelMode(channels);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     environment.insert(QStringLiteral("HOME"), home.path());
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral(".config")));
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path());
     environment.insert(QStringLiteral("PUNCTAVO_WEB_BASE"), TestHttpServer::closedPortBase());
+    return environment;
+}
+
+// A start of the program in its own home, in the given environment.
+std::unique_ptr<QProcess>
+start(const QTemporaryDir& home, const QProcessEnvironment& environment,
+      const QStringList& arguments = {},
+      QProcess::ProcessChannelMode channels = QProcess::ForwardedErrorChannel)
+{
+    auto program = std::make_unique<QProcess>();
+    program->setProcessChannelMode(channels);
     program->setProcessEnvironment(environment);
     program->setWorkingDirectory(home.path());
     program->start(QStringLiteral(PUNCTAVO_PROGRAM), arguments);
@@ -54,10 +61,18 @@ start(const QTemporaryDir& home, const QStringList& arguments = {},
     return program;
 }
 
-// Waits until a running program takes connections on the user's socket.
-bool listening(const QTemporaryDir& home)
+std::unique_ptr<QProcess>
+start(const QTemporaryDir& home, const QStringList& arguments = {},
+      QProcess::ProcessChannelMode channels = QProcess::ForwardedErrorChannel)
 {
-    const QString socket = home.filePath(QStringLiteral("punctavo_medica-%1").arg(::geteuid()));
+    return start(home, environmentIn(home), arguments, channels);
+}
+
+// Waits until a running program takes connections on the user's socket in `runtimeFolder`.
+bool listening(const QString& runtimeFolder)
+{
+    const QString socket =
+        QDir(runtimeFolder).filePath(QStringLiteral("punctavo_medica-%1").arg(::geteuid()));
     for (QDeadlineTimer deadline(20000); !deadline.hasExpired(); QThread::msleep(50)) {
         QLocalSocket probe;
         probe.connectToServer(socket);
@@ -66,6 +81,11 @@ bool listening(const QTemporaryDir& home)
         }
     }
     return false;
+}
+
+bool listening(const QTemporaryDir& home)
+{
+    return listening(home.path());
 }
 
 // Ends a program as the system does, and gives back its exit code.
@@ -435,42 +455,19 @@ TEST(EndToEnd, WithoutARuntimeFolderTheSocketLiesInAFolderOfTheUsersOwn)
     ASSERT_TRUE(home.isValid());
     const QString temporary = home.filePath(QStringLiteral("tmp"));
     ASSERT_TRUE(QDir().mkdir(temporary));
-    const auto startWithoutRuntimeFolder = [&](const QStringList& arguments) {
-        auto program = std::make_unique<QProcess>();
-        program->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        environment.insert(QStringLiteral("HOME"), home.path());
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"),
-                           home.filePath(QStringLiteral(".config")));
-        environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
-        environment.insert(QStringLiteral("TMPDIR"), temporary);
-        environment.insert(QStringLiteral("PUNCTAVO_WEB_BASE"), TestHttpServer::closedPortBase());
-        program->setProcessEnvironment(environment);
-        program->setWorkingDirectory(home.path());
-        program->start(QStringLiteral(PUNCTAVO_PROGRAM), arguments);
-        program->waitForStarted(10000);
-        return program;
-    };
+    QProcessEnvironment environment = environmentIn(home);
+    environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    environment.insert(QStringLiteral("TMPDIR"), temporary);
     const QString folder = RuntimeFolder::fallback(temporary);
-    const QString socket =
-        QDir(folder).filePath(QStringLiteral("punctavo_medica-%1").arg(::geteuid()));
 
-    const std::unique_ptr<QProcess> running = startWithoutRuntimeFolder({});
-    bool listens = false;
-    for (QDeadlineTimer deadline(20000); !listens && !deadline.hasExpired(); QThread::msleep(50)) {
-        QLocalSocket probe;
-        probe.connectToServer(socket);
-        listens = probe.waitForConnected(1000);
-    }
-    ASSERT_TRUE(listens);
+    const std::unique_ptr<QProcess> running = start(home, environment);
+    ASSERT_TRUE(listening(folder));
     EXPECT_EQ(QFileInfo(folder).ownerId(), ::geteuid());
     EXPECT_EQ(QFileInfo(folder).permissions() &
                   ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser),
               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
-    const std::unique_ptr<QProcess> next =
-        startWithoutRuntimeFolder({QStringLiteral("a.punctavo")});
+    const std::unique_ptr<QProcess> next = start(home, environment, {QStringLiteral("a.punctavo")});
     ASSERT_TRUE(next->waitForFinished(20000));
     EXPECT_EQ(next->exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(next->exitCode(), 0);
