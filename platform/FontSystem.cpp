@@ -49,9 +49,37 @@ bool isTemporaryNameOf(const QByteArray& entry, const QByteArray& name)
         return false;
     }
     const QByteArray end = entry.sliced(start.size());
-    return std::all_of(end.begin(), end.end(), [](char c) {
-        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
-    });
+    const QByteArrayView alphabet(kNameCharacters, kNameCharacterCount);
+    return std::all_of(end.begin(), end.end(), [alphabet](char c) { return alphabet.contains(c); });
+}
+
+// Makes an entry under a fresh temporary name of the font file, through `make` (which answers
+// false, errno set, when it cannot), trying other names while one is taken. The name made;
+// "" when none could be, errno telling why (EEXIST: every name tried was taken).
+template <typename Make> QByteArray madeUnderTemporaryName(const QByteArray& name, Make make)
+{
+    int error = EEXIST;
+    for (int attempt = 0; attempt < kNameAttempts && error == EEXIST; ++attempt) {
+        const QByteArray temporary = temporaryName(name);
+        if (make(temporary)) {
+            return temporary;
+        }
+        error = errno;
+    }
+    errno = error;
+    return {};
+}
+
+// The whole file under its temporary name takes the place of whatever bears the name, a link
+// included: rename() replaces a link rather than writing through it. Where it cannot, the
+// temporary file goes.
+bool takePlace(int folder, const QByteArray& temporary, const QByteArray& name)
+{
+    if (::renameat(folder, temporary.constData(), folder, name.constData()) == 0) {
+        return true;
+    }
+    ::unlinkat(folder, temporary.constData(), 0);
+    return false;
 }
 
 // Removes what writes of the font file into the folder left when they were stopped midway:
@@ -230,30 +258,23 @@ bool FontSystem::writeFontFile(const QString& path, const QByteArray& bytes)
     }
     // The file system has no unnamed files (or no way to name one): the temporary file bears a
     // hidden name from the start.
-    QByteArray temporary;
     int file = -1;
-    for (int attempt = 0; file < 0 && attempt < kNameAttempts; ++attempt) {
-        temporary = temporaryName(name);
-        file = ::openat(folder, temporary.constData(),
+    const QByteArray temporary = madeUnderTemporaryName(name, [&](const QByteArray& candidate) {
+        file = ::openat(folder, candidate.constData(),
                         O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kFileMode);
-        if (file < 0 && errno != EEXIST) {
-            return false;
-        }
-    }
-    if (file < 0) {
+        return file >= 0;
+    });
+    if (temporary.isEmpty()) {
         return false;
     }
     const auto closeFile = qScopeGuard([file] { ::close(file); });
     reachedWriteStep(WriteStep::TemporaryFileMade);
-    const bool written = writeWhole(file, bytes);
-    if (written) {
-        reachedWriteStep(WriteStep::FileWhole);
-    }
-    if (!written || ::renameat(folder, temporary.constData(), folder, name.constData()) != 0) {
+    if (!writeWhole(file, bytes)) {
         ::unlinkat(folder, temporary.constData(), 0);
         return false;
     }
-    return true;
+    reachedWriteStep(WriteStep::FileWhole);
+    return takePlace(folder, temporary, name);
 }
 
 FontSystem::Placing FontSystem::placeUnnamedFile(int file, int folder, const QByteArray& name)
@@ -270,28 +291,14 @@ FontSystem::Placing FontSystem::placeUnnamedFile(int file, int folder, const QBy
             return Placing::CannotName;
         }
     }
-    // Else under a hidden name first, that then takes the place of what stands there: rename()
-    // replaces a link rather than writing through it.
-    QByteArray temporary;
-    for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
-        temporary = temporaryName(name);
-        if (linkUnnamed(file, folder, temporary)) {
-            break;
-        }
-        if (errno != EEXIST) {
-            return Placing::CannotName;
-        }
-        temporary.clear();
-    }
+    // Else under a hidden name first, that then takes the place of what stands there.
+    const QByteArray temporary = madeUnderTemporaryName(
+        name, [&](const QByteArray& candidate) { return linkUnnamed(file, folder, candidate); });
     if (temporary.isEmpty()) {
-        return Placing::Failed;
+        return errno == EEXIST ? Placing::Failed : Placing::CannotName;
     }
     reachedWriteStep(WriteStep::FileWhole);
-    if (::renameat(folder, temporary.constData(), folder, name.constData()) != 0) {
-        ::unlinkat(folder, temporary.constData(), 0);
-        return Placing::Failed;
-    }
-    return Placing::Placed;
+    return takePlace(folder, temporary, name) ? Placing::Placed : Placing::Failed;
 }
 
 void FontSystem::reachedWriteStep(WriteStep) {}

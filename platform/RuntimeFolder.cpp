@@ -6,7 +6,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -53,14 +52,8 @@ RuntimeFolder RuntimeFolder::find(const QString& xdgRuntimeDir, const QString& t
         return {{}, refused(folder, QString::fromLocal8Bit(std::strerror(errno)))};
     }
     // What stands at the name, a link itself and not what it leads to.
-    const int handle = ::open(name.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
-    if (handle < 0) {
-        return {{}, refused(folder, QString::fromLocal8Bit(std::strerror(errno)))};
-    }
     struct stat status = {};
-    const bool known = ::fstat(handle, &status) == 0;
-    ::close(handle);
-    if (!known) {
+    if (::lstat(name.constData(), &status) != 0) {
         return {{}, refused(folder, QString::fromLocal8Bit(std::strerror(errno)))};
     }
     if (S_ISLNK(status.st_mode)) {

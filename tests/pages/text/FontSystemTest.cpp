@@ -1,5 +1,7 @@
 #include "platform/FontSystem.h"
 
+#include "FontWindowFixtures.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -137,12 +139,8 @@ TEST(FontSystem, AWriteClearsTheLeftoversOfEarlierWritesOfThatFileAlone)
     }
     FontSystem desktop;
     EXPECT_TRUE(desktop.writeFontFile(folder.filePath(font), "font"));
-    QStringList left =
-        QDir(folder.path())
-            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    left.sort();
     kept.sort();
-    EXPECT_EQ(left, kept);
+    EXPECT_EQ(entriesOf(folder.path()), kept);
     QFile written(folder.filePath(font));
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_EQ(written.readAll(), QByteArray("font"));

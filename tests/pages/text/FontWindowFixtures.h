@@ -117,6 +117,8 @@ public:
 QByteArray resourceFont(const QString& fileName);
 // The bytes of a file; empty when missing.
 QByteArray contentsOf(const QString& path);
+// Every entry of a folder, hidden ones included, sorted by name.
+QStringList entriesOf(const QString& folder);
 // Makes a file with the given bytes, and the folders on its way.
 void writeFile(const QString& path, const QByteArray& bytes);
 

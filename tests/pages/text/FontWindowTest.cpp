@@ -665,13 +665,6 @@ TEST_F(FontWindow, AFolderThatCannotBeShownIsNamed)
     EXPECT_EQ(contentsOf(saved + kViewFile), resourceFont(kViewFile));
 }
 
-// Every entry of a folder, hidden ones included.
-QStringList entriesOf(const QString& folder)
-{
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                  QDir::NoDotAndDotDot);
-}
-
 // An install killed while it writes a font file (kill -9, in a child process of the same user)
 // leaves no file under a name of its own until the font is whole; what it leaves under its
 // hidden name once the font is whole, or from the start on a file system without unnamed files,
