@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace UnprivilegedChild {
@@ -58,6 +59,25 @@ QStringList hidingBuildTree(const QString& folder)
     }
     return hiding;
 }
+
+// The child's runtime folder, which its user must own alone (Qt makes one in the shared
+// temporary folder otherwise): in the child's folder, where the test's clean-up takes it.
+bool giveRuntimeFolder(QProcess& child, const QString& folder)
+{
+    QProcessEnvironment environment = child.processEnvironment();
+    if (!environment.contains(QStringLiteral("XDG_RUNTIME_DIR"))) {
+        return true; // the caller wants none
+    }
+    const QString runtime = QDir(folder).filePath(QStringLiteral("runtime-65534"));
+    const QByteArray name = QFile::encodeName(runtime);
+    if ((!QFileInfo(runtime).isDir() && ::mkdir(name.constData(), 0700) != 0) ||
+        ::chown(name.constData(), 65534, 65534) != 0 || ::chmod(name.constData(), 0700) != 0) {
+        return false;
+    }
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+    child.setProcessEnvironment(environment);
+    return true;
+}
 } // namespace
 
 bool available()
@@ -80,6 +100,9 @@ bool start(QProcess& child, const QString& folder, const char* variable, const Q
     QFile::setPermissions(program, QFile::permissions(program) | QFile::ReadOther |
                                        QFile::ExeOther | QFile::ReadGroup | QFile::ExeGroup);
     SameUserChild::markAsChild(child, variable, value);
+    if (!giveRuntimeFolder(child, folder)) {
+        return false;
+    }
     if (child.workingDirectory().isEmpty()) {
         child.setWorkingDirectory(folder);
     }

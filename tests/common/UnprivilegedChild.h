@@ -10,7 +10,8 @@ class QProcess;
 // folder unless the caller gave it another, and knows itself by the environment variable
 // `variable`, set to `value`, added to the environment the caller gave the child (the
 // program's own when it gave none). It must need nothing of the build tree, which may lie where
-// that user cannot enter: where the system allows, the tree is hidden from the child.
+// that user cannot enter: where the system allows, the tree is hidden from the child. Unless
+// the caller's environment names no runtime folder, the child gets one of its own in `folder`.
 namespace UnprivilegedChild {
 
 // Whether the child can be started: the suite runs as root and setpriv is there.

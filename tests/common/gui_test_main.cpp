@@ -1,3 +1,4 @@
+#include "PrivateSession.h"
 #include "platform/Beeper.h"
 #include "platform/PixelFont.h"
 #include "platform/QtFrenchTranslations.h"
@@ -11,7 +12,8 @@
 // Listing the tests needs no application object, so discovery works without any display.
 // As in the program, every widget uses the interface font and Qt's own texts are French. The
 // speaker stays silent, and the shared windows are deleted while the application object still
-// exists, as the program's closing pass does.
+// exists, as the program's closing pass does. Qt's settings and runtime files of the run stay
+// out of the real session.
 int main(int argc, char** argv)
 {
     testing::InitGoogleTest(&argc, argv);
@@ -21,6 +23,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
+    const PrivateSession session;
     QApplication app(argc, argv);
     PixelFont::setApplicationDefault();
     QtFrenchTranslations::install();

@@ -1,0 +1,28 @@
+#include "PrivateSession.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace {
+// Set for the test program's children, which inherit it.
+const char* const kSessionVariable = "PUNCTAVO_TEST_SESSION";
+} // namespace
+
+PrivateSession::PrivateSession()
+{
+    if (!qEnvironmentVariableIsEmpty(kSessionVariable)) {
+        return;
+    }
+    folder = std::make_unique<QTemporaryDir>();
+    const QDir root(folder->path());
+    const QString config = root.filePath(QStringLiteral("config"));
+    const QString runtime = root.filePath(QStringLiteral("runtime"));
+    if (!folder->isValid() || !root.mkdir(QStringLiteral("config")) ||
+        !root.mkdir(QStringLiteral("runtime")) ||
+        !QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner)) {
+        qFatal("No private session folder for the tests in %s", qPrintable(QDir::tempPath()));
+    }
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config));
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
+    qputenv(kSessionVariable, QFile::encodeName(folder->path()));
+}

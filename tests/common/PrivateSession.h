@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QTemporaryDir>
+#include <memory>
+
+// Keeps a run of the tests out of the real desktop session of whoever runs them: Qt's own
+// settings (the file dialog's history and header) and runtime files go to folders of the run,
+// removed when it ends. A test program's children keep the environment their parent gave
+// them, its folders included.
+class PrivateSession
+{
+public:
+    PrivateSession();
+
+private:
+    std::unique_ptr<QTemporaryDir> folder; // none in a child
+};
