@@ -183,22 +183,24 @@ RuntimeFolder RuntimeFolder::find(const Places& places, const QString& programNa
         }
         refusals << refused(places.xdgRuntimeDir, why);
     }
-    const QString inTemporaryFolder = fallback(places.temporaryFolder);
-    QString why = ownFolderRefusal(inTemporaryFolder, socketName);
-    if (why.isEmpty()) {
-        return {inTemporaryFolder, {}};
+    const struct
+    {
+        QString folder;
+        QStringList parents;
+    } ownFolders[] = {
+        {fallback(places.temporaryFolder), {}},
+        // The cache folder and the program's folder in it are made as the user's other
+        // programs make theirs when they are missing.
+        {cacheFallback(places.cacheHome, programName),
+         {places.cacheHome, QDir(places.cacheHome).filePath(programName)}},
+    };
+    for (const auto& own : ownFolders) {
+        const QString why = ownFolderRefusal(own.folder, socketName, own.parents);
+        if (why.isEmpty()) {
+            return {own.folder, {}};
+        }
+        refusals << refused(own.folder, why);
     }
-    refusals << refused(inTemporaryFolder, why);
-
-    // The cache folder and the program's folder in it are made as the user's other programs
-    // make theirs when they are missing.
-    const QString inCache = cacheFallback(places.cacheHome, programName);
-    why = ownFolderRefusal(inCache, socketName,
-                           {places.cacheHome, QDir(places.cacheHome).filePath(programName)});
-    if (why.isEmpty()) {
-        return {inCache, {}};
-    }
-    refusals << refused(inCache, why);
     return {{}, refusals.join(QLatin1Char('\r'))};
 }
 
