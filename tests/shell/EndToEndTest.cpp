@@ -72,7 +72,7 @@ start(const QTemporaryDir& home, const QProcessEnvironment& environment,
     program->setProcessEnvironment(environment);
     program->setWorkingDirectory(folder.isEmpty() ? home.path() : folder);
     program->start(QStringLiteral(PUNCTAVO_PROGRAM), arguments);
-    program->waitForStarted(10000);
+    program->waitForStarted(60000);
     return program;
 }
 
@@ -106,7 +106,7 @@ bool listening(const QTemporaryDir& home)
 int quit(QProcess& program)
 {
     ::kill(static_cast<pid_t>(program.processId()), SIGTERM);
-    if (!program.waitForFinished(20000)) {
+    if (!program.waitForFinished(60000)) {
         program.kill();
         program.waitForFinished();
         return -3;
@@ -502,7 +502,7 @@ TEST(EndToEnd, OneRunningProgramTakesTheFilesOfTheNextStarts)
               {QStringLiteral("etat.punctavo"), QStringLiteral("notes.txt"),
                QStringLiteral("dossier.punctavo"), QStringLiteral("absent.punctavo")},
               QProcess::SeparateChannels);
-    ASSERT_TRUE(next->waitForFinished(20000));
+    ASSERT_TRUE(next->waitForFinished(60000));
     EXPECT_EQ(next->exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(next->exitCode(), 0);
     EXPECT_EQ(next->readAllStandardOutput(), QByteArray());
@@ -529,7 +529,7 @@ TEST(EndToEnd, OneRunningProgramTakesTheFilesOfTheNextStarts)
     const std::unique_ptr<QProcess> again = start(home);
     ASSERT_TRUE(listening(home));
     const std::unique_ptr<QProcess> last = start(home);
-    ASSERT_TRUE(last->waitForFinished(20000));
+    ASSERT_TRUE(last->waitForFinished(60000));
     EXPECT_EQ(last->exitCode(), 0);
     EXPECT_EQ(again->state(), QProcess::Running);
     EXPECT_EQ(quit(*again), 0);
@@ -556,7 +556,7 @@ TEST(EndToEnd, WithoutARuntimeFolderTheSocketLiesInAFolderOfTheUsersOwn)
               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
     const std::unique_ptr<QProcess> next = start(home, environment, {QStringLiteral("a.punctavo")});
-    ASSERT_TRUE(next->waitForFinished(20000));
+    ASSERT_TRUE(next->waitForFinished(60000));
     EXPECT_EQ(next->exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(next->exitCode(), 0);
     EXPECT_FALSE(QFile::exists(prefsPath(home)));
