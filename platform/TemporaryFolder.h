@@ -3,10 +3,10 @@
 #include <QString>
 
 // The temporary folder of the program and of Qt: $TMPDIR when it names a folder that exists by
-// an absolute path, else /tmp. Qt reads $TMPDIR on its own, and with a value that names no
-// folder it takes "" (a relative one, a name in the current folder), so that what it makes
-// there, its runtime folder first, would land in the current folder or at the root. Settled
-// before the application object exists, $TMPDIR then names the folder both use.
+// an absolute path, else /tmp. Qt reads $TMPDIR on its own: for a folder that does not exist
+// it takes "", and a relative name it takes from the current folder, so that what it makes in
+// the temporary folder, its runtime folder first, would land in the current folder or at the
+// root. Settled before the application object exists, $TMPDIR names the folder both use.
 class TemporaryFolder
 {
 public:
