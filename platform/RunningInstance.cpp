@@ -9,24 +9,20 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-namespace {
-// How long a start waits for another that is deciding at the same moment.
-constexpr int k_verrou_ms = 3000;
-// How long a start waits for the running copy's socket to take its hand-over.
-constexpr int k_envoi_ms = 2000;
-} // namespace
-
 RunningInstance::RunningInstance(const QString& folder, const QString& programName, QObject* parent)
     : QObject(parent),
-      path(folder.isEmpty()
-               ? QString()
-               : QDir(folder).filePath(QStringLiteral("%1-%2").arg(programName).arg(::geteuid())))
+      path(folder.isEmpty() ? QString() : QDir(folder).filePath(socketName(programName)))
 {
     connect(&server, &QLocalServer::newConnection, this, [this] {
         while (QLocalSocket* socket = server.nextPendingConnection()) {
             receive(socket);
         }
     });
+}
+
+QString RunningInstance::socketName(const QString& programName)
+{
+    return QStringLiteral("%1-%2").arg(programName).arg(::geteuid());
 }
 
 bool RunningInstance::start(const QStringList& files)
@@ -36,7 +32,7 @@ bool RunningInstance::start(const QStringList& files)
     }
     // Two starts at the same moment must not both find no copy running and both listen.
     QLockFile verrou(path + QStringLiteral(".lock"));
-    if (!verrou.tryLock(k_verrou_ms)) {
+    if (!verrou.tryLock(waits.lockMs)) {
         return true;
     }
     switch (handOver(encode(files))) {
@@ -58,7 +54,7 @@ RunningInstance::Outcome RunningInstance::handOver(const QByteArray& message) co
 {
     QLocalSocket socket;
     socket.connectToServer(path);
-    if (!socket.waitForConnected(k_envoi_ms)) {
+    if (!socket.waitForConnected(waits.handOverMs)) {
         return Outcome::NoneRunning;
     }
     if (!peerIsSameUser(socket.socketDescriptor())) {
@@ -67,11 +63,11 @@ RunningInstance::Outcome RunningInstance::handOver(const QByteArray& message) co
     }
     socket.write(message);
     socket.flush();
-    while (socket.bytesToWrite() > 0 && socket.waitForBytesWritten(k_envoi_ms)) {
+    while (socket.bytesToWrite() > 0 && socket.waitForBytesWritten(waits.handOverMs)) {
     }
     socket.disconnectFromServer();
     if (socket.state() != QLocalSocket::UnconnectedState) {
-        socket.waitForDisconnected(k_envoi_ms);
+        socket.waitForDisconnected(waits.handOverMs);
     }
     return Outcome::HandedOver;
 }

@@ -30,6 +30,18 @@ public:
     // The socket goes into the folder; none when the folder is "".
     RunningInstance(const QString& folder, const QString& programName, QObject* parent = nullptr);
 
+    // The socket's name in the folder: the program's and the user's id.
+    static QString socketName(const QString& programName);
+
+    // How long start() waits at most for another start deciding at the same moment, and for the
+    // running copy to take a hand-over. A test lengthens them so that a hold-up shows.
+    struct Waits
+    {
+        int lockMs = 3000;
+        int handOverMs = 2000;
+    };
+    void setWaits(Waits longest) { waits = longest; }
+
     // "" without a folder.
     QString socketPath() const { return path; }
 
@@ -59,5 +71,6 @@ private:
     void receive(QLocalSocket* socket);
 
     QString path;
+    Waits waits;
     QLocalServer server;
 };

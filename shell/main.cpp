@@ -2,6 +2,7 @@
 #include "platform/QtFrenchTranslations.h"
 #include "platform/RunningInstance.h"
 #include "platform/RuntimeFolder.h"
+#include "platform/TemporaryFolder.h"
 #include "shell/ModulePasses.h"
 #include "shell/PunctavoApplication.h"
 #include "shell/VersionCheck.h"
@@ -10,22 +11,33 @@
 #include "support/bibliotheque_v2.h"
 
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <QTimer>
+
+namespace {
+// The program's trace, silent unless asked for (QT_LOGGING_RULES="punctavo.trace.debug=true"):
+// then on the standard error.
+Q_LOGGING_CATEGORY(traceDuProgramme, "punctavo.trace", QtInfoMsg)
+} // namespace
 
 // Files named on the command line are the documents a file manager hands over ("Open with");
 // they are opened once the launch has ended. Nothing else is read from the command line.
 // One copy of the program runs per user: a later start hands its files over to it and ends,
 // having shown and written nothing. Without a runtime folder that is the user's alone, each
-// start runs on its own.
+// start runs on its own. The temporary folder is settled before the application object
+// exists, so that the program and Qt use the same.
 int main(int argc, char** argv)
 {
+    TemporaryFolder::settle();
     PunctavoApplication application(argc, argv);
+    bibliotheque_v2::definir_recepteur_trace(
+        [](const QString& texte) { qCDebug(traceDuProgramme).noquote() << texte; });
     QStringList documents;
     const QStringList arguments = QApplication::arguments().mid(1);
     for (const QString& argument : arguments) {
         documents.append(QFileInfo(argument).absoluteFilePath());
     }
-    const RuntimeFolder dossierExecution = RuntimeFolder::find();
+    const RuntimeFolder dossierExecution = RuntimeFolder::find(bibliotheque_v2::nom_standard());
     if (!dossierExecution.refusal.isEmpty()) {
         bibliotheque_v2::msgdebug(dossierExecution.refusal +
                                   QString::fromUtf8("\rCe lancement s'exécute seul : les "

@@ -60,21 +60,33 @@ QStringList hidingBuildTree(const QString& folder)
     return hiding;
 }
 
+// A folder of the child's user alone in the child's folder, where the test's clean-up takes it.
+bool makeChildsFolder(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    return (QFileInfo(path).isDir() || ::mkdir(name.constData(), 0700) == 0) &&
+           ::chown(name.constData(), 65534, 65534) == 0 && ::chmod(name.constData(), 0700) == 0;
+}
+
 // The child's runtime folder, which its user must own alone (Qt makes one in the shared
-// temporary folder otherwise): in the child's folder, where the test's clean-up takes it.
-bool giveRuntimeFolder(QProcess& child, const QString& folder)
+// temporary folder otherwise), and its cache folder, where the program's runtime folder may go
+// (never the real one of the user that runs the tests): folders of its own.
+bool giveFolders(QProcess& child, const QString& folder)
 {
     QProcessEnvironment environment = child.processEnvironment();
-    if (!environment.contains(QStringLiteral("XDG_RUNTIME_DIR"))) {
-        return true; // the caller wants none
-    }
-    const QString runtime = QDir(folder).filePath(QStringLiteral("runtime-65534"));
-    const QByteArray name = QFile::encodeName(runtime);
-    if ((!QFileInfo(runtime).isDir() && ::mkdir(name.constData(), 0700) != 0) ||
-        ::chown(name.constData(), 65534, 65534) != 0 || ::chmod(name.constData(), 0700) != 0) {
+    const QString cache = QDir(folder).filePath(QStringLiteral("cache-65534"));
+    if (!makeChildsFolder(cache)) {
         return false;
     }
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+    environment.insert(QStringLiteral("XDG_CACHE_HOME"), cache);
+    // Unless the caller wants none.
+    if (environment.contains(QStringLiteral("XDG_RUNTIME_DIR"))) {
+        const QString runtime = QDir(folder).filePath(QStringLiteral("runtime-65534"));
+        if (!makeChildsFolder(runtime)) {
+            return false;
+        }
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+    }
     child.setProcessEnvironment(environment);
     return true;
 }
@@ -100,7 +112,7 @@ bool start(QProcess& child, const QString& folder, const char* variable, const Q
     QFile::setPermissions(program, QFile::permissions(program) | QFile::ReadOther |
                                        QFile::ExeOther | QFile::ReadGroup | QFile::ExeGroup);
     SameUserChild::markAsChild(child, variable, value);
-    if (!giveRuntimeFolder(child, folder)) {
+    if (!giveFolders(child, folder)) {
         return false;
     }
     if (child.workingDirectory().isEmpty()) {

@@ -10,8 +10,9 @@ class QProcess;
 // folder unless the caller gave it another, and knows itself by the environment variable
 // `variable`, set to `value`, added to the environment the caller gave the child (the
 // program's own when it gave none). It must need nothing of the build tree, which may lie where
-// that user cannot enter: where the system allows, the tree is hidden from the child. Unless
-// the caller's environment names no runtime folder, the child gets one of its own in `folder`.
+// that user cannot enter: where the system allows, the tree is hidden from the child. The child
+// gets a cache folder of its own in `folder`, and a runtime folder too unless the caller's
+// environment names none.
 namespace UnprivilegedChild {
 
 // Whether the child can be started: the suite runs as root and setpriv is there.

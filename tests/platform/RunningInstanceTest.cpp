@@ -29,9 +29,9 @@ void send(const QString& path, const QByteArray& message)
 {
     QLocalSocket socket;
     socket.connectToServer(path);
-    ASSERT_TRUE(socket.waitForConnected(2000));
+    ASSERT_TRUE(socket.waitForConnected(30000));
     socket.write(message);
-    socket.waitForBytesWritten(2000);
+    socket.waitForBytesWritten(30000);
     socket.disconnectFromServer();
 }
 
@@ -41,12 +41,15 @@ void send(const QString& path, const QByteArray& message)
 QByteArray listenUntilTheParentCloses(QLocalServer& server, int patience)
 {
     QByteArray received;
-    QObject::connect(&server, &QLocalServer::newConnection, [&] {
+    QList<QLocalSocket*> sockets;
+    const auto take = [&] {
         while (QLocalSocket* socket = server.nextPendingConnection()) {
+            sockets << socket;
             QObject::connect(socket, &QLocalSocket::readyRead,
                              [&received, socket] { received += socket->readAll(); });
         }
-    });
+    };
+    QObject::connect(&server, &QLocalServer::newConnection, take);
     QFile out;
     EXPECT_TRUE(out.open(stdout, QIODevice::WriteOnly));
     out.write("pret\n");
@@ -56,21 +59,33 @@ QByteArray listenUntilTheParentCloses(QLocalServer& server, int patience)
     while (!deadline.hasExpired() && ::poll(&input, 1, 0) == 0) {
         QTest::qWait(20);
     }
-    QTest::qWait(100);
+    // Whatever the parent's starts sent, they had sent and closed before the parent closed the
+    // child's input: every connection waits to be taken, and every message to be read to its
+    // end.
+    bool none = false;
+    while (server.isListening() && server.waitForNewConnection(0, &none)) {
+        take();
+    }
+    for (QLocalSocket* socket : std::as_const(sockets)) {
+        while (socket->state() != QLocalSocket::UnconnectedState &&
+               socket->waitForReadyRead(30000)) {
+        }
+        received += socket->readAll();
+    }
     return received;
 }
 
 // What the running copy took: it takes every valid hand-over, and a last one is sent after
-// the others so that every earlier one has been judged by then.
+// the others, which the running copy takes and judges in the order they came, so that every
+// earlier one has been judged by then.
 QList<QStringList> taken(QSignalSpy& spy, RunningInstance& running)
 {
     send(running.socketPath(), RunningInstance::encode({QStringLiteral("/fin")}));
-    QDeadlineTimer deadline(5000);
+    QDeadlineTimer deadline(60000);
     while (!deadline.hasExpired() &&
            (spy.isEmpty() || spy.last().first().toStringList() != QStringList{"/fin"})) {
         QTest::qWait(10);
     }
-    QTest::qWait(50);
     QList<QStringList> files;
     for (const QList<QVariant>& signal : std::as_const(spy)) {
         files << signal.first().toStringList();
@@ -156,10 +171,10 @@ TEST(RunningInstance, AHandOverIsTakenOnlyWhole)
     // A start that says nothing is let go after a while.
     QLocalSocket silent;
     silent.connectToServer(running.socketPath());
-    ASSERT_TRUE(silent.waitForConnected(2000));
+    ASSERT_TRUE(silent.waitForConnected(30000));
     QElapsedTimer timer;
     timer.start();
-    QDeadlineTimer deadline(RunningInstance::k_delai_ms + 5000);
+    QDeadlineTimer deadline(RunningInstance::k_delai_ms + 60000);
     while (silent.state() != QLocalSocket::UnconnectedState && !deadline.hasExpired()) {
         QTest::qWait(20);
     }
@@ -242,6 +257,10 @@ TEST(RunningInstance, AnotherUsersProgramIsTurnedAwayBothWays)
 
 namespace {
 const char* const k_plante = "PUNCTAVO_TEST_RUNTIME_PLANT";
+// The waits of the first start in the test of another user's items: a hold-up they caused
+// would last that long, which no slowness of a busy machine comes near.
+constexpr int k_longue_attente_ms = 30000;
+constexpr int k_retard_max_ms = 20000;
 
 // What stands at each path, links not followed: type, owner, and a link's target or a folder's
 // entries. Nothing of another user's may change.
@@ -348,6 +367,9 @@ void plantAsTheOtherUser(const QString& kind, const Plant& plant)
         folder(plant.fallback);
         listen(plant.socketInFallback);
         planted = {plant.fallback};
+    } else if (kind == QLatin1String("fichier-execution")) {
+        ASSERT_TRUE(QFile(plant.fallback).open(QIODevice::WriteOnly));
+        planted = {plant.fallback};
     } else if (kind == QLatin1String("lien-execution")) {
         folder(plant.ownFolder());
         listen(plant.ownFolder() + QLatin1Char('/') + QFileInfo(plant.socketInFallback).fileName());
@@ -365,10 +387,11 @@ void plantAsTheOtherUser(const QString& kind, const Plant& plant)
 // Without XDG_RUNTIME_DIR, another local user may have made, in the shared temporary folder,
 // the names where the program's socket and lock once went, or the name of the program's own
 // runtime folder there: the first start is not held up, and a later start hands its files over
-// to it; where that user holds the runtime folder's name, no start uses it: each runs on its
-// own. Nothing of that user's is used or written. The other user is a child of the test run as
-// user 65534, the starts of the program are this process and a child of the same user, and a
-// temporary folder stands in for the machine's.
+// to it; where that user holds the runtime folder's name (a folder, a file, a link), no start
+// uses it: the folder in the user's cache serves instead. Nothing of that user's is used or
+// written. The other user is a child of the test run as user 65534, the starts of the program
+// are this process and a child of the same user, and temporary folders stand in for the
+// machine's temporary folder and the user's cache.
 TEST(RunningInstance, AnotherUsersFilesInTheTemporaryFolderNeitherHoldUpNorSplitTheProgram)
 {
     const QString childTask = qEnvironmentVariable(k_plante);
@@ -376,7 +399,7 @@ TEST(RunningInstance, AnotherUsersFilesInTheTemporaryFolderNeitherHoldUpNorSplit
         const QStringList task = childTask.split(QLatin1Char('\n'));
         if (task.first() == QLatin1String("lance")) {
             // A later start, as the program makes it: from the environment.
-            RunningInstance later(RuntimeFolder::find().path, k_programme);
+            RunningInstance later(RuntimeFolder::find(k_programme).path, k_programme);
             const bool runs = later.start({QStringLiteral("/remis")});
             QFile out;
             ASSERT_TRUE(out.open(stdout, QIODevice::WriteOnly));
@@ -396,28 +419,29 @@ TEST(RunningInstance, AnotherUsersFilesInTheTemporaryFolderNeitherHoldUpNorSplit
     const struct
     {
         const char* kind;
-        bool handedOver;
+        bool inTheCache;
     } cases[] = {
-        {"verrou", true},
-        {"socket", true},
-        {"dossiers", true},
-        {"liens", true},
-        {"dossier-execution", false},
-        {"lien-execution", false},
+        {"verrou", false},        {"socket", false},           {"dossiers", false},
+        {"liens", false},         {"dossier-execution", true}, {"fichier-execution", true},
+        {"lien-execution", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.kind);
         QTemporaryDir temporary;
         ASSERT_EQ(::chmod(QFile::encodeName(temporary.path()).constData(), 01777), 0);
+        QTemporaryDir cache;
         const QString fallback = RuntimeFolder::fallback(temporary.path());
         const QStringList task = {QStringLiteral("plante"), QString::fromUtf8(c.kind),
                                   RunningInstance(temporary.path(), k_programme).socketPath(),
                                   fallback, RunningInstance(fallback, k_programme).socketPath()};
         // The children know no runtime folder and take the stand-in for the temporary folder;
         // so Qt's own runtime files of the other user go there too, not into the machine's.
+        // The later start has the stand-in for the user's cache (the other user one of its
+        // own).
         QProcessEnvironment withoutRuntimeFolder = QProcessEnvironment::systemEnvironment();
         withoutRuntimeFolder.remove(QStringLiteral("XDG_RUNTIME_DIR"));
         withoutRuntimeFolder.insert(QStringLiteral("TMPDIR"), temporary.path());
+        withoutRuntimeFolder.insert(QStringLiteral("XDG_CACHE_HOME"), cache.path());
         QProcess planter;
         planter.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         planter.setProcessEnvironment(withoutRuntimeFolder);
@@ -427,23 +451,26 @@ TEST(RunningInstance, AnotherUsersFilesInTheTemporaryFolderNeitherHoldUpNorSplit
 
         QElapsedTimer timer;
         timer.start();
-        const RuntimeFolder folder = RuntimeFolder::find({}, temporary.path());
+        const RuntimeFolder folder =
+            RuntimeFolder::find({{}, temporary.path(), cache.path()}, k_programme);
         RunningInstance first(folder.path, k_programme);
+        first.setWaits({k_longue_attente_ms, k_longue_attente_ms});
         EXPECT_TRUE(first.start({}));
-        EXPECT_LT(timer.elapsed(), 1500);
-        EXPECT_EQ(folder.refusal.isEmpty(), c.handedOver) << folder.refusal.toStdString();
+        EXPECT_LT(timer.elapsed(), k_retard_max_ms);
+        EXPECT_EQ(folder.path, c.inTheCache
+                                   ? RuntimeFolder::cacheFallback(cache.path(), k_programme)
+                                   : fallback);
+        EXPECT_EQ(folder.refusal, QString());
         QSignalSpy spy(&first, &RunningInstance::handedOver);
 
         QProcess later;
         later.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         later.setProcessEnvironment(withoutRuntimeFolder);
         ASSERT_TRUE(SameUserChild::start(later, k_plante, QStringLiteral("lance")));
-        EXPECT_TRUE(waitForLine(later, c.handedOver ? "remis" : "seul"));
-        later.waitForFinished(20000);
+        EXPECT_TRUE(waitForLine(later, "remis"));
+        EXPECT_TRUE(later.waitForFinished(60000));
         EXPECT_EQ(later.exitCode(), 0);
-        if (c.handedOver) {
-            EXPECT_EQ(taken(spy, first), (QList<QStringList>{{"/remis"}, {"/fin"}}));
-        }
+        EXPECT_EQ(taken(spy, first), (QList<QStringList>{{"/remis"}, {"/fin"}}));
 
         planter.closeWriteChannel();
         for (QDeadlineTimer deadline(60000);

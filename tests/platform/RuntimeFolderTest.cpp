@@ -1,4 +1,5 @@
 #include "platform/RuntimeFolder.h"
+#include "platform/RunningInstance.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,34 +11,143 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-// A temporary folder of each test stands in for the machine's: the real runtime files of the
-// machine are never looked at.
+// Temporary folders of each test stand in for the machine's temporary folder, the session's
+// runtime folder and the user's cache folder: the real ones are never looked at.
 namespace {
-// What stands at the path, a link itself: its type and mode bits, "" when nothing.
+const QString k_programme = QStringLiteral("programme");
+constexpr uid_t k_autre = 65534;
+
+// What stands at the path, a link itself: its type, owner and mode bits, or a link's target;
+// "" when nothing.
 QString describe(const QString& path)
 {
     struct stat status = {};
     if (::lstat(QFile::encodeName(path).constData(), &status) != 0) {
         return {};
     }
-    const char* type = S_ISLNK(status.st_mode)   ? "link to "
-                       : S_ISDIR(status.st_mode) ? "folder "
-                                                 : "file ";
-    return QLatin1String(type) + (S_ISLNK(status.st_mode)
-                                      ? QFile::symLinkTarget(path)
-                                      : QString::number(status.st_mode & 07777, 8));
+    if (S_ISLNK(status.st_mode)) {
+        return QStringLiteral("link to ") + QFile::symLinkTarget(path);
+    }
+    return QLatin1String(S_ISDIR(status.st_mode) ? "folder " : "file ") +
+           QString::number(status.st_uid) + QLatin1Char(' ') +
+           QString::number(status.st_mode & 07777, 8);
 }
+
+QString folderOfTheUsers(mode_t mode)
+{
+    return QStringLiteral("folder %1 %2").arg(::geteuid()).arg(mode, 0, 8);
+}
+
+// Makes a folder at `mode`, whatever the umask.
+bool makeFolder(const QString& path, mode_t mode)
+{
+    const QByteArray name = QFile::encodeName(path);
+    return ::mkdir(name.constData(), 0) == 0 && ::chmod(name.constData(), mode) == 0;
+}
+
+// Another user's folder, made by root; false when the test does not run as root.
+bool makeAnotherUsersFolder(const QString& path, mode_t mode)
+{
+    return ::geteuid() == 0 && makeFolder(path, mode) &&
+           ::chown(QFile::encodeName(path).constData(), k_autre, k_autre) == 0;
+}
+
+// The file-system node at the path, a link itself; 0 when nothing.
+ino_t nodeOf(const QString& path)
+{
+    struct stat status = {};
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_ino : 0;
+}
+
+// The entries of a folder, hidden ones too.
+QStringList entries(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                  QDir::NoDotAndDotDot);
+}
+
+// A folder below `root` whose name is long enough that the socket's path in the folder `inside`
+// makes of it (the folder itself, or a runtime folder in it) passes the longest name of a local
+// socket.
+QString tooLongFor(const QString& root, const std::function<QString(const QString&)>& inside)
+{
+    QString folder = root;
+    while (
+        QFile::encodeName(QDir(inside(folder)).filePath(RunningInstance::socketName(k_programme)))
+            .size() <= 107) {
+        folder += QLatin1Char('a');
+    }
+    return folder;
+}
+
+// An environment variable for the time of a test.
+class ScopedVariable
+{
+public:
+    ScopedVariable(const char* name, const QByteArray& value)
+        : name(name), wasSet(qEnvironmentVariableIsSet(name)), before(qgetenv(name))
+    {
+        qputenv(name, value);
+    }
+    ~ScopedVariable()
+    {
+        if (wasSet) {
+            qputenv(name, before);
+        } else {
+            qunsetenv(name);
+        }
+    }
+
+private:
+    const char* name;
+    bool wasSet;
+    QByteArray before;
+};
+
+// The places of the test's folders: the session's runtime folder, the temporary folder and the
+// cache folder.
+struct Folders
+{
+    QTemporaryDir session;
+    QTemporaryDir temporary;
+    QTemporaryDir cache;
+
+    QString fallback() const { return RuntimeFolder::fallback(temporary.path()); }
+    QString cacheFallback() const
+    {
+        return RuntimeFolder::cacheFallback(cache.path(), k_programme);
+    }
+    RuntimeFolder find(const QString& xdgRuntimeDir = {}) const
+    {
+        return RuntimeFolder::find({xdgRuntimeDir, temporary.path(), cache.path()}, k_programme);
+    }
+};
 } // namespace
 
-TEST(RuntimeFolder, XdgRuntimeDirWhenItNamesAFolder)
+// The session's runtime folder is not the program's: it serves as it is or not at all, and is
+// never changed; without it the fallback in the temporary folder serves.
+TEST(RuntimeFolder, XdgRuntimeDirServesWhenItIsAFolderOfTheUsersAlone)
 {
-    QTemporaryDir temporary;
-    QTemporaryDir runtime;
-    const QString file = temporary.filePath(QStringLiteral("a file"));
-    QFile(file).open(QIODevice::WriteOnly);
-    const QString fallback = RuntimeFolder::fallback(temporary.path());
+    const Folders folders;
+    const QString fallback = folders.fallback();
     EXPECT_EQ(QDir(fallback).dirName().left(8), QStringLiteral("runtime-"));
-    EXPECT_EQ(QFileInfo(fallback).absolutePath(), temporary.path());
+    EXPECT_EQ(QFileInfo(fallback).absolutePath(), folders.temporary.path());
+    const QString session = folders.session.path();
+    const auto folder = [&](const char* name, mode_t mode) {
+        const QString path = QDir(session).filePath(QLatin1String(name));
+        EXPECT_TRUE(makeFolder(path, mode));
+        return path;
+    };
+    const QString file = QDir(session).filePath(QStringLiteral("a file"));
+    QFile(file).open(QIODevice::WriteOnly);
+    const QString own = folder("own", 0700);
+    const QString link = QDir(session).filePath(QStringLiteral("link"));
+    QFile::link(own, link);
+    const QString tooLong = tooLongFor(QDir(session).filePath(QStringLiteral("long")),
+                                       [](const QString& path) { return path; });
+    EXPECT_TRUE(makeFolder(tooLong, 0700));
+    const QString anotherUsers = QDir(session).filePath(QStringLiteral("another user's"));
+    const bool root = makeAnotherUsersFolder(anotherUsers, 0700);
 
     const struct
     {
@@ -45,90 +155,265 @@ TEST(RuntimeFolder, XdgRuntimeDirWhenItNamesAFolder)
         QString xdgRuntimeDir;
         QString expected;
     } cases[] = {
-        {"a folder", runtime.path(), runtime.path()},
+        {"a folder of the user's at 0700", own, own},
         {"not set", {}, fallback},
-        {"relative", QStringLiteral("run"), fallback},
-        {"missing", runtime.filePath(QStringLiteral("none")), fallback},
+        {"relative", QStringLiteral("own"), fallback},
+        {"missing", QDir(session).filePath(QStringLiteral("none")), fallback},
         {"a file", file, fallback},
+        {"a link to a folder of the user's at 0700", link, fallback},
+        {"a folder of the user's at 0755", folder("open", 0755), fallback},
+        {"a folder of the user's at 0750", folder("group", 0750), fallback},
+        {"too long a path for the socket", tooLong, fallback},
+        // Not root: no other user's folder, and the case is one without the variable.
+        {"another user's folder at 0700", root ? anotherUsers : QString(), fallback},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const RuntimeFolder found = RuntimeFolder::find(c.xdgRuntimeDir, temporary.path());
+        const QString before = describe(c.xdgRuntimeDir);
+        const RuntimeFolder found = folders.find(c.xdgRuntimeDir);
         EXPECT_EQ(found.path, c.expected);
         EXPECT_EQ(found.refusal, QString());
+        EXPECT_EQ(describe(c.xdgRuntimeDir), before);
     }
 }
 
-// Made 0700 for the user whatever the umask, and found again by the next start.
-TEST(RuntimeFolder, TheFallbackIsMadeForTheUserAlone)
+// Made 0700 for the user whatever the umask, and found again by the next start; the one in the
+// cache folder is made with the folders it lies in when they are missing.
+TEST(RuntimeFolder, TheFallbacksAreMadeForTheUserAlone)
 {
     for (const mode_t mask : {mode_t(0), mode_t(022), mode_t(077)}) {
         SCOPED_TRACE(mask);
-        QTemporaryDir temporary;
         const mode_t before = ::umask(mask);
         const auto restore = qScopeGuard([before] { ::umask(before); });
-        const RuntimeFolder made = RuntimeFolder::find({}, temporary.path());
-        EXPECT_EQ(made.path, RuntimeFolder::fallback(temporary.path()));
-        EXPECT_EQ(made.refusal, QString());
-        EXPECT_EQ(describe(made.path), QStringLiteral("folder 700"));
-        EXPECT_EQ(QFileInfo(made.path).ownerId(), ::geteuid());
-        const RuntimeFolder again = RuntimeFolder::find({}, temporary.path());
-        EXPECT_EQ(again.path, made.path);
-        EXPECT_EQ(again.refusal, QString());
+        QTemporaryDir root;
+        const QString cacheHome = root.filePath(QStringLiteral("cache"));
+        const struct
+        {
+            const char* what;
+            RuntimeFolder::Places places;
+            QString expected;
+        } cases[] = {
+            {"in the temporary folder",
+             {{}, root.path(), cacheHome},
+             RuntimeFolder::fallback(root.path())},
+            {"in the cache folder",
+             {{}, root.filePath(QStringLiteral("none")), cacheHome},
+             RuntimeFolder::cacheFallback(cacheHome, k_programme)},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.what);
+            const RuntimeFolder made = RuntimeFolder::find(c.places, k_programme);
+            EXPECT_EQ(made.path, c.expected);
+            EXPECT_EQ(made.refusal, QString());
+            EXPECT_EQ(describe(made.path), folderOfTheUsers(0700));
+            const RuntimeFolder again = RuntimeFolder::find(c.places, k_programme);
+            EXPECT_EQ(again.path, made.path);
+            EXPECT_EQ(again.refusal, QString());
+        }
+        EXPECT_EQ(describe(cacheHome), folderOfTheUsers(0700));
+        EXPECT_EQ(describe(QDir(cacheHome).filePath(k_programme)), folderOfTheUsers(0700));
     }
 }
 
-// Whatever stands at the fallback's name and is not a folder of the user's alone is not
-// used, and is left as it was; the refusal names it for the trace. (Another user's folder or
-// link is the concern of the running-program test, which plants them as that user.)
-TEST(RuntimeFolder, AFallbackThatIsNotTheUsersAloneIsRefusedAndLeftAsItIs)
+// A folder of the user's at another mode, as an older program may have left it, gets 0700
+// again when nobody else could write in it; it is the same folder, its files kept.
+TEST(RuntimeFolder, AFallbackOfTheUsersThatOnlyTheUserCouldWriteInIsMadePrivateAgain)
+{
+    for (const mode_t mode : {mode_t(0755), mode_t(0750), mode_t(0711), mode_t(0500),
+                              mode_t(0700 | S_ISGID), mode_t(0700 | S_ISVTX)}) {
+        SCOPED_TRACE(QString::number(mode, 8).toStdString());
+        const Folders folders;
+        for (const QString& fallback : {folders.fallback(), folders.cacheFallback()}) {
+            SCOPED_TRACE(fallback.toStdString());
+            ASSERT_TRUE(QDir().mkpath(QFileInfo(fallback).absolutePath()));
+            ASSERT_TRUE(makeFolder(fallback, 0700));
+            QFile(QDir(fallback).filePath(QStringLiteral("kept"))).open(QIODevice::WriteOnly);
+            ASSERT_EQ(::chmod(QFile::encodeName(fallback).constData(), mode), 0);
+            const ino_t node = nodeOf(fallback);
+            const RuntimeFolder found =
+                fallback == folders.fallback()
+                    ? folders.find()
+                    : RuntimeFolder::find({{},
+                                           folders.temporary.filePath(QStringLiteral("none")),
+                                           folders.cache.path()},
+                                          k_programme);
+            EXPECT_EQ(found.path, fallback);
+            EXPECT_EQ(found.refusal, QString());
+            EXPECT_EQ(describe(fallback), folderOfTheUsers(0700));
+            EXPECT_EQ(nodeOf(fallback), node);
+            EXPECT_EQ(entries(fallback), QStringList{QStringLiteral("kept")});
+        }
+    }
+}
+
+// Whatever stands at the fallback's name in the temporary folder and is not a folder of the
+// user's that only the user could write in is not used, and is left as it is: the folder in
+// the cache serves. What stands there too, judged the same way, leaves no runtime folder, and
+// the refusal names both for the trace. (Another user's items planted by that user are the
+// concern of the running-program test.)
+TEST(RuntimeFolder, WhatIsNotTheUsersAloneIsLeftAsItIsAndTheNextPlaceServes)
 {
     QTemporaryDir elsewhere;
     ASSERT_EQ(::chmod(QFile::encodeName(elsewhere.path()).constData(), 0700), 0);
     const auto folder = [](mode_t mode) {
-        return [mode](const QString& path) {
-            const QByteArray name = QFile::encodeName(path);
-            ::mkdir(name.constData(), 0);
-            ::chmod(name.constData(), mode);
-        };
+        return [mode](const QString& path) { return makeFolder(path, mode); };
     };
     const struct
     {
         const char* what;
-        std::function<void(const QString&)> make;
+        std::function<bool(const QString&)> make;
     } cases[] = {
-        {"a folder others may read", folder(0755)},
-        {"a folder others may write", folder(0777)},
-        {"a sticky folder for all", folder(01777)},
-        {"a folder the user may not write", folder(0500)},
-        {"a file", [](const QString& path) { QFile(path).open(QIODevice::WriteOnly); }},
+        {"a folder of the user's others may write in", folder(0777)},
+        {"a folder of the user's its group may write in", folder(0770)},
+        {"a sticky folder of the user's for all", folder(01777)},
+        {"a file", [](const QString& path) { return QFile(path).open(QIODevice::WriteOnly); }},
         {"a link to a folder of the user's alone",
-         [&](const QString& path) { QFile::link(elsewhere.path(), path); }},
+         [&](const QString& path) { return QFile::link(elsewhere.path(), path); }},
         {"a link to nothing",
          [&](const QString& path) {
-             QFile::link(elsewhere.filePath(QStringLiteral("none")), path);
+             return QFile::link(elsewhere.filePath(QStringLiteral("none")), path);
          }},
+        {"another user's folder at 0700",
+         [](const QString& path) { return makeAnotherUsersFolder(path, 0700); }},
+        {"another user's folder at 0755",
+         [](const QString& path) { return makeAnotherUsersFolder(path, 0755); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        QTemporaryDir temporary;
-        const QString fallback = RuntimeFolder::fallback(temporary.path());
-        c.make(fallback);
+        const Folders folders;
+        const QString fallback = folders.fallback();
+        if (!c.make(fallback)) {
+            ASSERT_NE(::geteuid(), 0u);
+            continue; // another user's folder: not root
+        }
         const QString before = describe(fallback);
-        ASSERT_NE(before, QString());
-        const RuntimeFolder found = RuntimeFolder::find({}, temporary.path());
-        EXPECT_EQ(found.path, QString());
-        EXPECT_TRUE(found.refusal.contains(fallback)) << found.refusal.toStdString();
+        const RuntimeFolder found = folders.find();
+        EXPECT_EQ(found.path, folders.cacheFallback());
+        EXPECT_EQ(found.refusal, QString());
         EXPECT_EQ(describe(fallback), before);
-        EXPECT_TRUE(QDir(elsewhere.path()).isEmpty());
+
+        const QString cacheFallback = folders.cacheFallback();
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(cacheFallback).absolutePath()));
+        ASSERT_TRUE(QDir(cacheFallback).removeRecursively());
+        ASSERT_TRUE(c.make(cacheFallback));
+        const QString cacheBefore = describe(cacheFallback);
+        const RuntimeFolder none = folders.find();
+        EXPECT_EQ(none.path, QString());
+        const QStringList lines = none.refusal.split(QLatin1Char('\r'));
+        ASSERT_EQ(lines.size(), 2) << none.refusal.toStdString();
+        EXPECT_TRUE(lines[0].contains(fallback)) << lines[0].toStdString();
+        EXPECT_TRUE(lines[1].contains(cacheFallback)) << lines[1].toStdString();
+        EXPECT_EQ(describe(fallback), before);
+        EXPECT_EQ(describe(cacheFallback), cacheBefore);
+        EXPECT_TRUE(entries(elsewhere.path()).isEmpty());
     }
 }
 
-TEST(RuntimeFolder, AFallbackThatCannotBeMadeIsRefused)
+// A temporary folder or a cache folder given by a relative path, or not at all, is never used:
+// nothing is made in the current folder.
+TEST(RuntimeFolder, NothingIsEverMadeInTheCurrentFolder)
 {
-    QTemporaryDir temporary;
-    const RuntimeFolder found =
-        RuntimeFolder::find({}, temporary.filePath(QStringLiteral("no such folder")));
+    QTemporaryDir current;
+    QTemporaryDir cache;
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(current.path()));
+    const auto restore = qScopeGuard([&before] { QDir::setCurrent(before); });
+    const struct
+    {
+        const char* what;
+        QString temporaryFolder;
+        QString cacheHome;
+        QString expected;
+    } cases[] = {
+        {"no temporary folder",
+         {},
+         cache.path(),
+         RuntimeFolder::cacheFallback(cache.path(), k_programme)},
+        {"a relative temporary folder", QStringLiteral("tmp"), cache.path(),
+         RuntimeFolder::cacheFallback(cache.path(), k_programme)},
+        {"the current folder", QStringLiteral("."), cache.path(),
+         RuntimeFolder::cacheFallback(cache.path(), k_programme)},
+        {"neither folder", {}, {}, {}},
+        {"both relative", QStringLiteral("tmp"), QStringLiteral("cache"), {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const RuntimeFolder found =
+            RuntimeFolder::find({{}, c.temporaryFolder, c.cacheHome}, k_programme);
+        EXPECT_EQ(found.path, c.expected);
+        EXPECT_EQ(found.refusal.isEmpty(), !c.expected.isEmpty()) << found.refusal.toStdString();
+        EXPECT_EQ(found.refusal.count(QStringLiteral("son chemin n'est pas absolu")),
+                  c.expected.isEmpty() ? 2 : 0);
+        EXPECT_EQ(entries(current.path()), QStringList());
+    }
+}
+
+// A folder where the socket's path would pass the longest name of a local socket does not
+// serve, and nothing is made for it; when no place is left, the refusal says why for each.
+TEST(RuntimeFolder, AFolderTooDeepForTheSocketsNameIsRefused)
+{
+    QTemporaryDir root;
+    const QString session = tooLongFor(root.filePath(QStringLiteral("session")),
+                                       [](const QString& path) { return path; });
+    const QString temporary =
+        tooLongFor(root.filePath(QStringLiteral("tmp")),
+                   [](const QString& p) { return RuntimeFolder::fallback(p); });
+    const QString cacheHome =
+        tooLongFor(root.filePath(QStringLiteral("cache")),
+                   [](const QString& p) { return RuntimeFolder::cacheFallback(p, k_programme); });
+    ASSERT_TRUE(makeFolder(session, 0700));
+    ASSERT_TRUE(makeFolder(temporary, 0700));
+    QTemporaryDir cache;
+    const RuntimeFolder inCache =
+        RuntimeFolder::find({session, temporary, cache.path()}, k_programme);
+    EXPECT_EQ(inCache.path, RuntimeFolder::cacheFallback(cache.path(), k_programme));
+    EXPECT_EQ(entries(temporary), QStringList());
+
+    const RuntimeFolder none = RuntimeFolder::find({session, temporary, cacheHome}, k_programme);
+    EXPECT_EQ(none.path, QString());
+    const QStringList lines = none.refusal.split(QLatin1Char('\r'));
+    ASSERT_EQ(lines.size(), 3) << none.refusal.toStdString();
+    for (const QString& line : lines) {
+        EXPECT_TRUE(line.contains(QStringLiteral("dépasse 107 octets"))) << line.toStdString();
+    }
+    EXPECT_EQ(entries(temporary), QStringList());
+    EXPECT_FALSE(QFileInfo::exists(cacheHome));
+}
+
+TEST(RuntimeFolder, WhereNoFolderCanBeMadeThereIsNone)
+{
+    QTemporaryDir root;
+    const QString missing = root.filePath(QStringLiteral("none"));
+    const RuntimeFolder found = RuntimeFolder::find(
+        {{}, missing, QDir(missing).filePath(QStringLiteral(".cache"))}, k_programme);
     EXPECT_EQ(found.path, QString());
-    EXPECT_TRUE(found.refusal.contains(QStringLiteral("no such folder")));
+    const QStringList lines = found.refusal.split(QLatin1Char('\r'));
+    ASSERT_EQ(lines.size(), 2) << found.refusal.toStdString();
+    EXPECT_TRUE(lines[0].contains(RuntimeFolder::fallback(missing)));
+    EXPECT_TRUE(lines[1].contains(missing + QStringLiteral("/.cache/")));
+    EXPECT_EQ(entries(root.path()), QStringList());
+}
+
+// The environment's places: the cache folder is $XDG_CACHE_HOME when absolute, else the
+// home's .cache, and none without an absolute home.
+TEST(RuntimeFolder, TheCacheFolderOfTheEnvironment)
+{
+    const struct
+    {
+        const char* cacheHome;
+        const char* home;
+        const char* expected;
+    } cases[] = {
+        {"/cache", "/home/x", "/cache"},
+        {"cache", "/home/x", "/home/x/.cache"},
+        {"", "/home/x", "/home/x/.cache"},
+        {"cache", "x", ""},
+        {"", "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.cacheHome) + " " + c.home);
+        const ScopedVariable cacheHome("XDG_CACHE_HOME", c.cacheHome);
+        const ScopedVariable home("HOME", c.home);
+        EXPECT_EQ(RuntimeFolder::places().cacheHome, QLatin1String(c.expected));
+    }
 }

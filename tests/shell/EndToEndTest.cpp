@@ -1,8 +1,10 @@
 #include "TestHttpServer.h"
+#include "platform/RunningInstance.h"
 #include "platform/RuntimeFolder.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QIcon>
@@ -10,14 +12,18 @@
 #include <QLocalSocket>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
 #include <csignal>
+#include <cstdio>
 #include <ctime>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <memory>
+#include <poll.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -34,30 +40,39 @@ QString read(const QString& path)
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
+// The name of the program's socket in its runtime folder.
+const QString k_programme = QStringLiteral("punctavo_medica");
+
 // The environment of a start of the program in its own home, which is also its runtime folder.
+// Its trace goes to its standard error.
 QProcessEnvironment environmentIn(const QTemporaryDir& home)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("QT_LOGGING_RULES"),
+                       QStringLiteral("punctavo.trace.debug=true"));
     environment.insert(QStringLiteral("HOME"), home.path());
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral(".config")));
+    environment.insert(QStringLiteral("XDG_CACHE_HOME"), home.filePath(QStringLiteral(".cache")));
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path());
     environment.insert(QStringLiteral("PUNCTAVO_WEB_BASE"), TestHttpServer::closedPortBase());
     return environment;
 }
 
-// A start of the program in its own home, in the given environment.
+// A start of the program in its own home, in the given environment, and in the given folder
+// (its home when none is given).
 std::unique_ptr<QProcess>
 start(const QTemporaryDir& home, const QProcessEnvironment& environment,
       const QStringList& arguments = {},
-      QProcess::ProcessChannelMode channels = QProcess::ForwardedErrorChannel)
+      QProcess::ProcessChannelMode channels = QProcess::ForwardedErrorChannel,
+      const QString& folder = {})
 {
     auto program = std::make_unique<QProcess>();
     program->setProcessChannelMode(channels);
     program->setProcessEnvironment(environment);
-    program->setWorkingDirectory(home.path());
+    program->setWorkingDirectory(folder.isEmpty() ? home.path() : folder);
     program->start(QStringLiteral(PUNCTAVO_PROGRAM), arguments);
-    program->waitForStarted(10000);
+    program->waitForStarted(60000);
     return program;
 }
 
@@ -71,9 +86,8 @@ start(const QTemporaryDir& home, const QStringList& arguments = {},
 // Waits until a running program takes connections on the user's socket in `runtimeFolder`.
 bool listening(const QString& runtimeFolder)
 {
-    const QString socket =
-        QDir(runtimeFolder).filePath(QStringLiteral("punctavo_medica-%1").arg(::geteuid()));
-    for (QDeadlineTimer deadline(20000); !deadline.hasExpired(); QThread::msleep(50)) {
+    const QString socket = QDir(runtimeFolder).filePath(RunningInstance::socketName(k_programme));
+    for (QDeadlineTimer deadline(60000); !deadline.hasExpired(); QThread::msleep(50)) {
         QLocalSocket probe;
         probe.connectToServer(socket);
         if (probe.waitForConnected(1000)) {
@@ -92,7 +106,7 @@ bool listening(const QTemporaryDir& home)
 int quit(QProcess& program)
 {
     ::kill(static_cast<pid_t>(program.processId()), SIGTERM);
-    if (!program.waitForFinished(20000)) {
+    if (!program.waitForFinished(60000)) {
         program.kill();
         program.waitForFinished();
         return -3;
@@ -100,18 +114,91 @@ int quit(QProcess& program)
     return program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -4;
 }
 
-// Runs the program, asks it to quit after `seconds` and gives back its exit code.
-int runProgram(const QTemporaryDir& home, int seconds, const QStringList& arguments = {})
+// Waits until the program, started with its standard error apart, writes `text` in its trace,
+// passing on what it writes to the test's standard error.
+bool traced(QProcess& program, const QByteArray& text)
 {
-    const std::unique_ptr<QProcess> program = start(home, arguments);
-    if (program->state() == QProcess::NotRunning) {
+    program.setReadChannel(QProcess::StandardError);
+    QByteArray written;
+    for (QDeadlineTimer deadline(60000); !deadline.hasExpired();) {
+        const QByteArray read = program.readAllStandardError();
+        std::fwrite(read.constData(), 1, size_t(read.size()), stderr);
+        written += read;
+        if (written.contains(text)) {
+            return true;
+        }
+        if (program.state() == QProcess::NotRunning) {
+            return false;
+        }
+        program.waitForReadyRead(1000);
+    }
+    return false;
+}
+
+// Waits for the end of the program's launch (2 seconds after its window shows), which the
+// trace tells.
+bool launched(QProcess& program)
+{
+    return traced(program, "Compilation en debug de la version");
+}
+
+// Runs the program until its launch has ended, asks it to quit then and gives back its exit
+// code.
+int runProgram(const QTemporaryDir& home, const QStringList& arguments = {})
+{
+    const std::unique_ptr<QProcess> program = start(home, arguments, QProcess::SeparateChannels);
+    if (!launched(*program)) {
         return -1;
     }
-    // The launch ends 2 seconds after the window shows.
-    if (program->waitForFinished(seconds * 1000)) {
+    if (program->state() == QProcess::NotRunning) {
         return -2; // ended by itself
     }
     return quit(*program);
+}
+
+// Tells when a file has been read: opened and closed without a write, by any process.
+class ReadWatch
+{
+public:
+    explicit ReadWatch(const QString& path) : descriptor(::inotify_init1(IN_CLOEXEC))
+    {
+        if (descriptor >= 0 && ::inotify_add_watch(descriptor, QFile::encodeName(path).constData(),
+                                                   IN_CLOSE_NOWRITE) < 0) {
+            ::close(descriptor);
+            descriptor = -1;
+        }
+    }
+    ~ReadWatch()
+    {
+        if (descriptor >= 0) {
+            ::close(descriptor);
+        }
+    }
+    ReadWatch(const ReadWatch&) = delete;
+    ReadWatch& operator=(const ReadWatch&) = delete;
+
+    // Waits until the file has been read since the watch began.
+    bool read() const
+    {
+        pollfd event{descriptor, POLLIN, 0};
+        return descriptor >= 0 && ::poll(&event, 1, 60000) == 1;
+    }
+
+private:
+    int descriptor;
+};
+
+// The entries of a folder and of the folders in it, hidden ones too.
+QStringList tree(const QString& folder)
+{
+    QStringList entries;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        entries << it.next();
+    }
+    entries.sort();
+    return entries;
 }
 
 // Looks the names up in turn in the "hicolor" icon theme of the given icon folders, as a
@@ -150,7 +237,7 @@ TEST(EndToEnd, LaunchesAndQuitsLeavingItsPreferences)
 {
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());
-    ASSERT_EQ(runProgram(home, 5), 0);
+    ASSERT_EQ(runProgram(home), 0);
     const QString first = read(prefsPath(home));
     EXPECT_TRUE(first.contains(QStringLiteral("<punctavo_medica>"))) << first.toStdString();
     EXPECT_TRUE(first.contains(QStringLiteral("<globale_aide>False</globale_aide>")));
@@ -178,7 +265,7 @@ TEST(EndToEnd, LaunchesAndQuitsLeavingItsPreferences)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(second.toUtf8());
     }
-    ASSERT_EQ(runProgram(home, 5), 0);
+    ASSERT_EQ(runProgram(home), 0);
     const QString third = read(prefsPath(home));
     EXPECT_TRUE(third.contains(QStringLiteral("<main_contenu>4</main_contenu>")))
         << third.toStdString();
@@ -407,6 +494,7 @@ TEST(EndToEnd, OneRunningProgramTakesTheFilesOfTheNextStarts)
 
     const std::unique_ptr<QProcess> running = start(home);
     ASSERT_TRUE(listening(home));
+    const ReadWatch restore(home.filePath(QStringLiteral("etat.punctavo")));
     // The next start hands its files over, relative to its own folder, and ends at once,
     // having written nothing anywhere.
     const std::unique_ptr<QProcess> next =
@@ -414,7 +502,7 @@ TEST(EndToEnd, OneRunningProgramTakesTheFilesOfTheNextStarts)
               {QStringLiteral("etat.punctavo"), QStringLiteral("notes.txt"),
                QStringLiteral("dossier.punctavo"), QStringLiteral("absent.punctavo")},
               QProcess::SeparateChannels);
-    ASSERT_TRUE(next->waitForFinished(20000));
+    ASSERT_TRUE(next->waitForFinished(60000));
     EXPECT_EQ(next->exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(next->exitCode(), 0);
     EXPECT_EQ(next->readAllStandardOutput(), QByteArray());
@@ -423,8 +511,9 @@ TEST(EndToEnd, OneRunningProgramTakesTheFilesOfTheNextStarts)
     EXPECT_EQ(running->state(), QProcess::Running);
 
     // The running program restores the state file once its launch has ended (2 seconds after
-    // it showed its window); the text it holds is in the preferences written at the quit.
-    QThread::sleep(5);
+    // it showed its window), the one file it reads; the text it holds is in the preferences
+    // written at the quit.
+    ASSERT_TRUE(restore.read());
     ASSERT_EQ(quit(*running), 0);
     const QString written = read(prefsPath(home));
     EXPECT_TRUE(written.contains(QStringLiteral("<unique_ch_entree>DOLIPRANE</unique_ch_entree>")))
@@ -436,12 +525,11 @@ TEST(EndToEnd, OneRunningProgramTakesTheFilesOfTheNextStarts)
     ASSERT_TRUE(listening(home));
     crashed->kill();
     crashed->waitForFinished();
-    ASSERT_TRUE(
-        QFile::exists(home.filePath(QStringLiteral("punctavo_medica-%1").arg(::geteuid()))));
+    ASSERT_TRUE(QFile::exists(home.filePath(RunningInstance::socketName(k_programme))));
     const std::unique_ptr<QProcess> again = start(home);
     ASSERT_TRUE(listening(home));
     const std::unique_ptr<QProcess> last = start(home);
-    ASSERT_TRUE(last->waitForFinished(20000));
+    ASSERT_TRUE(last->waitForFinished(60000));
     EXPECT_EQ(last->exitCode(), 0);
     EXPECT_EQ(again->state(), QProcess::Running);
     EXPECT_EQ(quit(*again), 0);
@@ -468,10 +556,81 @@ TEST(EndToEnd, WithoutARuntimeFolderTheSocketLiesInAFolderOfTheUsersOwn)
               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
     const std::unique_ptr<QProcess> next = start(home, environment, {QStringLiteral("a.punctavo")});
-    ASSERT_TRUE(next->waitForFinished(20000));
+    ASSERT_TRUE(next->waitForFinished(60000));
     EXPECT_EQ(next->exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(next->exitCode(), 0);
     EXPECT_FALSE(QFile::exists(prefsPath(home)));
     EXPECT_EQ(running->state(), QProcess::Running);
     EXPECT_EQ(quit(*running), 0);
+}
+
+// With a temporary folder that names no folder, missing or relative, and without
+// XDG_RUNTIME_DIR, the program and Qt take /tmp: one program runs, a later start hands its file
+// over to it, and nothing is made in the current folder or at the root. The program's runtime
+// folder is then the machine's /tmp/runtime-<user>: made by the test, it is removed afterwards.
+TEST(EndToEnd, WithoutATemporaryFolderOneProgramRunsAndNothingIsMadeWhereItStarts)
+{
+    const QString runtime = RuntimeFolder::fallback(QStringLiteral("/tmp"));
+    struct stat status = {};
+    const bool runtimeWasThere = ::lstat(QFile::encodeName(runtime).constData(), &status) == 0;
+    const auto removeRuntime = qScopeGuard([&] {
+        if (!runtimeWasThere) {
+            QDir(runtime).removeRecursively();
+        }
+    });
+    const QStringList atTheRoot =
+        QDir(QStringLiteral("/"))
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+
+    for (const char* tmpdir : {"/nonexistent", "tmp"}) {
+        SCOPED_TRACE(tmpdir);
+        QTemporaryDir home;
+        // Where the program starts, with a folder that a relative $TMPDIR names from there.
+        QTemporaryDir current;
+        ASSERT_TRUE(QDir(current.path()).mkdir(QStringLiteral("tmp")));
+        const QStringList there = tree(current.path());
+        const QString state = home.filePath(QStringLiteral("etat.punctavo"));
+        {
+            QFile file(state);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write("<?xml version=\"1.0\"?>\n<punctavo_medica><unique_ch_entree>DOLIPRANE"
+                       "</unique_ch_entree></punctavo_medica>\n");
+        }
+        QProcessEnvironment environment = environmentIn(home);
+        environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+        environment.insert(QStringLiteral("TMPDIR"), QLatin1String(tmpdir));
+        // Where the program's socket goes, as the program finds it.
+        const RuntimeFolder folder = RuntimeFolder::find(
+            {{}, QStringLiteral("/tmp"), home.filePath(QStringLiteral(".cache"))}, k_programme);
+        ASSERT_FALSE(folder.path.isEmpty()) << folder.refusal.toStdString();
+
+        const std::unique_ptr<QProcess> running =
+            start(home, environment, {}, QProcess::ForwardedErrorChannel, current.path());
+        ASSERT_TRUE(listening(folder.path));
+        const ReadWatch restore(state);
+        const std::unique_ptr<QProcess> next =
+            start(home, environment, {state}, QProcess::SeparateChannels, current.path());
+        ASSERT_TRUE(next->waitForFinished(60000));
+        EXPECT_EQ(next->exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(next->exitCode(), 0);
+        EXPECT_EQ(next->readAllStandardOutput(), QByteArray());
+        // Nothing but Qt's word that, without XDG_RUNTIME_DIR, it takes the same runtime
+        // folder in /tmp.
+        for (const QByteArray& line : next->readAllStandardError().split('\n')) {
+            EXPECT_TRUE(line.isEmpty() || (line.startsWith("QStandardPaths:") &&
+                                           line.contains(QFile::encodeName(runtime))))
+                << line.toStdString();
+        }
+        EXPECT_EQ(running->state(), QProcess::Running);
+        ASSERT_TRUE(restore.read());
+        ASSERT_EQ(quit(*running), 0);
+        const QString written = read(prefsPath(home));
+        EXPECT_TRUE(
+            written.contains(QStringLiteral("<unique_ch_entree>DOLIPRANE</unique_ch_entree>")))
+            << written.toStdString();
+        EXPECT_EQ(tree(current.path()), there);
+    }
+    EXPECT_EQ(QDir(QStringLiteral("/"))
+                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+              atTheRoot);
 }
