@@ -61,7 +61,6 @@ public:
 
     // Off by default: the canvas then takes neither the mouse nor the focus.
     void setTextSelectable(bool selectable);
-    bool isTextSelectable() const { return textSelectable; }
     // The selected part of Text, its line ends as LF; "" when nothing is selected.
     QString selectedText() const;
     void clearSelection();
