@@ -3,8 +3,12 @@
 #include "platform/LineEnds.h"
 #include "platform/PixelFont.h"
 
+#include <QClipboard>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QTextLayout>
 #include <cmath>
@@ -99,24 +103,190 @@ void st_centre::openEvent()
     emit Open();
 }
 
-void st_centre::paintEvent(QPaintEvent*)
+QPointF st_centre::layOut(QTextLayout& layout, int& paintedHeight) const
 {
-    const int wrap = wrapWidth(width(), marge, TextFont, Bold);
     const QFont font = paintFont();
-    QTextLayout layout(withLineBreaks(Text), font);
+    layout.setText(withLineBreaks(Text));
+    layout.setFont(font);
+    const int wrap = wrapWidth(width(), marge, TextFont, Bold);
     const int height = Text.isEmpty() ? 0 : static_cast<int>(std::ceil(layOutLines(layout, wrap)));
     const Placement placement =
         place(centrage_vertical, this->height(), height, marge, QFontMetrics(font).ascent());
-    if (placement.height != this->height()) {
-        resize(width(), placement.height);
+    paintedHeight = placement.height;
+    if (layout.lineCount() == 0) {
+        return QPointF(marge, 0);
+    }
+    return QPointF(marge, placement.firstBaseline - layout.lineAt(0).ascent());
+}
+
+void st_centre::paintEvent(QPaintEvent*)
+{
+    QTextLayout layout;
+    int paintedHeight = 0;
+    const QPointF origin = layOut(layout, paintedHeight);
+    if (paintedHeight != height()) {
+        resize(width(), paintedHeight);
     }
 
     QPainter painter(this);
-    painter.fillRect(QRect(0, 0, width(), placement.height), BackColor);
+    painter.fillRect(QRect(0, 0, width(), paintedHeight), BackColor);
     if (Text.isEmpty() || layout.lineCount() == 0) {
         return;
     }
     painter.setPen(TextColor);
-    painter.setFont(font);
-    layout.draw(&painter, QPointF(marge, placement.firstBaseline - layout.lineAt(0).ascent()));
+    painter.setFont(layout.font());
+    QList<QTextLayout::FormatRange> selections;
+    if (const auto range = selectionRange()) {
+        QTextLayout::FormatRange selected;
+        selected.start = range->first;
+        selected.length = range->second;
+        selected.format.setBackground(palette().brush(QPalette::Highlight));
+        selected.format.setForeground(palette().brush(QPalette::HighlightedText));
+        selections.append(selected);
+    }
+    layout.draw(&painter, origin, selections);
+}
+
+void st_centre::setTextSelectable(bool selectable)
+{
+    textSelectable = selectable;
+    setFocusPolicy(selectable ? Qt::ClickFocus : Qt::NoFocus);
+    if (selectable) {
+        setCursor(Qt::IBeamCursor);
+    } else {
+        unsetCursor();
+        clearSelection();
+    }
+}
+
+void st_centre::clearSelection()
+{
+    selecting = false;
+    if (!selectionText.isNull()) {
+        selectionText = QString();
+        update();
+    }
+}
+
+std::optional<std::pair<int, int>> st_centre::selectionRange() const
+{
+    if (selectionText.isNull() || selectionText != Text || selectionAnchor == selectionPosition) {
+        return std::nullopt;
+    }
+    const int start = std::min(selectionAnchor, selectionPosition);
+    return std::pair(start, std::max(selectionAnchor, selectionPosition) - start);
+}
+
+QString st_centre::selectedText() const
+{
+    const auto range = selectionRange();
+    if (!range) {
+        return {};
+    }
+    return withLineBreaks(Text)
+        .mid(range->first, range->second)
+        .replace(QChar::LineSeparator, QLatin1Char('\n'));
+}
+
+void st_centre::select(int anchor, int position)
+{
+    selectionText = Text;
+    selectionAnchor = anchor;
+    selectionPosition = position;
+    update();
+}
+
+int st_centre::positionAt(const QPointF& point) const
+{
+    QTextLayout layout;
+    int paintedHeight = 0;
+    const QPointF origin = layOut(layout, paintedHeight);
+    if (layout.lineCount() == 0) {
+        return 0;
+    }
+    // Above the text: its first line; below it: its last one.
+    const qreal y = point.y() - origin.y();
+    QTextLine line = layout.lineAt(0);
+    for (int i = 1; i < layout.lineCount() && layout.lineAt(i).y() <= y; ++i) {
+        line = layout.lineAt(i);
+    }
+    return line.xToCursor(point.x() - origin.x());
+}
+
+void st_centre::offerPrimarySelection() const
+{
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    const QString text = selectedText();
+    if (clipboard->supportsSelection() && !text.isEmpty()) {
+        clipboard->setText(text, QClipboard::Selection);
+    }
+}
+
+void st_centre::mousePressEvent(QMouseEvent* event)
+{
+    if (!textSelectable || event->button() != Qt::LeftButton) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    const int at = positionAt(event->position());
+    select(at, at);
+    selecting = true;
+}
+
+void st_centre::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!selecting) {
+        QWidget::mouseMoveEvent(event);
+        return;
+    }
+    select(selectionAnchor, positionAt(event->position()));
+}
+
+void st_centre::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (!selecting || event->button() != Qt::LeftButton) {
+        QWidget::mouseReleaseEvent(event);
+        return;
+    }
+    selecting = false;
+    select(selectionAnchor, positionAt(event->position()));
+    offerPrimarySelection();
+}
+
+void st_centre::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (!textSelectable || event->button() != Qt::LeftButton) {
+        QWidget::mouseDoubleClickEvent(event);
+        return;
+    }
+    const QString text = withLineBreaks(Text);
+    const int at = positionAt(event->position());
+    int start = at;
+    int end = at;
+    while (start > 0 && !text.at(start - 1).isSpace()) {
+        --start;
+    }
+    while (end < text.size() && !text.at(end).isSpace()) {
+        ++end;
+    }
+    select(start, end);
+    // The button's release ends the double click; it does not drag the selection further.
+    selecting = false;
+    offerPrimarySelection();
+}
+
+void st_centre::keyPressEvent(QKeyEvent* event)
+{
+    if (textSelectable && event->matches(QKeySequence::SelectAll)) {
+        select(0, static_cast<int>(withLineBreaks(Text).size()));
+        return;
+    }
+    if (textSelectable && event->matches(QKeySequence::Copy)) {
+        const QString text = selectedText();
+        if (!text.isEmpty()) {
+            QGuiApplication::clipboard()->setText(text);
+        }
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }

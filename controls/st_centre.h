@@ -3,17 +3,27 @@
 #include <QColor>
 #include <QString>
 #include <QWidget>
+#include <optional>
+#include <utility>
+
+class QTextLayout;
 
 // A drawn static text: paints Text word-wrapped to the control's width on a plain background,
 // and places the block of lines vertically by centrage_vertical: "center" centred, "down"
 // against the bottom edge, any other value at the top with the control's height following
-// the text. It takes no input.
+// the text. It takes no input unless its owner lets the user select the text (below).
 //
 // The properties are plain stored values: setting one neither checks it nor repaints, and
 // the owner asks for the repaint (update()). Every paint works from their current values.
 // The control opens once, when it is first polished (with its window, before the first show):
 // it then takes size 13 and the centred placement, whatever its owner set before, and raises
 // Open last, so that the owner's handler may change them.
+//
+// The owner may let the user select the text (setTextSelectable): a drag of the mouse selects
+// characters, a double click the run of non-blank characters under it (a word, an address),
+// Ctrl+A the whole text, and Ctrl+C copies the selection. Under X11 a selection made with the
+// mouse is also offered as the primary selection, pasted with the middle button. The
+// selection lasts while Text stays the same; any other key goes to the control's window.
 class st_centre : public QWidget
 {
     Q_OBJECT
@@ -49,6 +59,12 @@ public:
     int textHeight(int wrapWidth) const;
     QFont paintFont() const;
 
+    // Off by default: the canvas then takes neither the mouse nor the focus.
+    void setTextSelectable(bool selectable);
+    // The selected part of Text, its line ends as LF; "" when nothing is selected.
+    QString selectedText() const;
+    void clearSelection();
+
 signals:
     void Open();
 
@@ -59,7 +75,28 @@ protected:
 
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // Lays Text out as it is painted: gives the control's height after the paint and where
+    // the layout's first line begins.
+    QPointF layOut(QTextLayout& layout, int& paintedHeight) const;
+    // The position in the laid-out text nearest to a point of the control.
+    int positionAt(const QPointF& point) const;
+    void select(int anchor, int position);
+    // The selection as a start and a length in the laid-out text; none when it is empty or
+    // was made on another text.
+    std::optional<std::pair<int, int>> selectionRange() const;
+    void offerPrimarySelection() const;
+
     bool opened = false;
+    bool textSelectable = false;
+    bool selecting = false; // the left button is down on the text
+    QString selectionText;  // Text as it was when the selection was made
+    int selectionAnchor = 0;
+    int selectionPosition = 0;
 };

@@ -111,6 +111,7 @@ w_alerte::w_alerte() : w_secondaire(Qt::CustomizeWindowHint | Qt::WindowTitleHin
         canvas->TextColor = QColor(kMessageColor);
         canvas->Bold = true;
     }
+    st_message_centre->setTextSelectable(true);
 
     ch_nombre = new textfield_reel_positif(this);
     ch_nombre->setObjectName(QStringLiteral("ch_nombre"));
@@ -477,6 +478,7 @@ bool w_alerte::isSilenced(const QString& clef) const
 void w_alerte::setMessage(const QString& texte)
 {
     st_message_centre->Text = texte;
+    st_message_centre->clearSelection();
     st_message_centre->update();
 }
 

@@ -21,7 +21,8 @@ class textfield_reel_positif;
 // The one dialog through which the program speaks to the user: messages, OK/cancel
 // questions, questions with two or three answers, and a few entry and link variants. A call
 // configures the window, shows it modally centred over the main window and returns once one
-// of its controls has answered; Escape and the window manager's close end nothing.
+// of its controls has answered; Escape and the window manager's close end nothing. The
+// message's text can be selected and copied (an address it gives, for instance).
 //
 // Any message or question may carry a key (clef): the dialog then offers a "ne plus afficher"
 // box, and a ticked box silences that key, compared without regard to letter case, until the

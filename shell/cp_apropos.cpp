@@ -2,9 +2,9 @@
 
 #include "platform/PixelFont.h"
 #include "platform/ressources.h"
-#include "shell/WebBase.h"
 #include "shell/app.h"
 #include "shell/w_main.h"
+#include "support/WebBase.h"
 #include "support/bibliotheque_v2.h"
 #include "support/w_web.h"
 

@@ -48,7 +48,8 @@ double leadingNumber(QStringView texte);
 // The product's standard name: punctavo_medica.
 QString nom_standard();
 
-// The base address of the maker's web site, ending with "/".
+// The base address of the maker's web site as the build sets it, ending with "/". The program
+// builds its addresses on WebBase::adresse(), which tests may point at this machine.
 QString www_debug_final();
 
 // The sink of the internal error trace. Nothing is shown, logged or stored unless a receiver
@@ -139,8 +140,9 @@ void setFileDialogRunnerForTests(FileDialogRunner runner);
 
 // --- Online documentation (GUI) ---
 
-// The address of a documentation page: the site's base address, "utiliser/punctavo/", the
-// page and the language query "?lg=fr", which goes before an anchor ("page.html#part").
+// The address of a documentation page: the site's base address (WebBase::adresse),
+// "utiliser/punctavo/", the page and the language query "?lg=fr", which goes before an anchor
+// ("page.html#part").
 QString documentationAddress(const QString& fichier_html);
 // Opens that address in the browser after the connection test (w_web::furete, 5 seconds).
 void lance_documentation_html(const QString& fichier_html);

@@ -2,6 +2,7 @@
 
 #include "support/bibliotheque_v2.h"
 
+#include "support/WebBase.h"
 #include "support/w_web.h"
 
 #include <QStringList>
@@ -13,7 +14,7 @@ QString documentationAddress(const QString& fichier_html)
     // The language query belongs to the page, before any anchor.
     QStringList morceaux = fichier_html.split(QLatin1Char('#'));
     morceaux.first() += QStringLiteral("?lg=fr");
-    return www_debug_final() + QStringLiteral("utiliser/punctavo/") +
+    return WebBase::adresse() + QStringLiteral("utiliser/punctavo/") +
            morceaux.join(QLatin1Char('#'));
 }
 

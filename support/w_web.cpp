@@ -7,6 +7,7 @@
 #include "platform/SingleInstances.h"
 #include "support/ConnectionProbe.h"
 #include "support/Windows1252.h"
+#include "support/bibliotheque_v2.h"
 
 #include <QDesktopServices>
 #include <QEventLoop>
@@ -31,6 +32,15 @@ constexpr qint64 k_avant_fenetre = 60;
 QString pasConnecte()
 {
     return QString::fromUtf8("Vous n'êtes pas connecté à Internet !");
+}
+
+// No browser could be started for the address: the user is given it to open by hand.
+QString pageNonOuverte(const QString& adresse)
+{
+    return QString::fromUtf8("La page\u00A0:") + bibliotheque_v2::eol(2) + QStringLiteral("  ") +
+           adresse + bibliotheque_v2::eol(2) +
+           QString::fromUtf8("ne peut pas être ouverte automatiquement.\r\rCopiez son adresse "
+                             "dans votre navigateur.");
 }
 
 bool anInterfaceIsUp()
@@ -183,10 +193,10 @@ void w_web::furete(const QString& url, int delai)
         return;
     }
     const QUrl adresse(url, QUrl::TolerantMode);
-    if (browser) {
-        browser(adresse);
-    } else {
-        QDesktopServices::openUrl(adresse);
+    const bool ouverte = browser ? browser(adresse) : QDesktopServices::openUrl(adresse);
+    if (!ouverte && !abandon) {
+        // Fully encoded, the address holds no blank: it stays one word to select and copy.
+        w_alerte().message(pageNonOuverte(adresse.toString(QUrl::FullyEncoded)), QString(), 0);
     }
 }
 

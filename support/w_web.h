@@ -41,7 +41,8 @@ public:
     static void abandonner();
 
     // Opens the page in the default browser when the Internet can be reached (wait window
-    // after a second), else tells the user there is no connection.
+    // after a second), else tells the user there is no connection. When no browser can be
+    // started for it, tells the user so with the address, to be copied into a browser.
     virtual void furete(const QString& url, int delai);
     // Whether the Internet can be reached, answered within delai seconds. afficher: wait
     // window after a second; masquer_apres: hide it again at the end (else it stays up for
@@ -57,11 +58,12 @@ public:
     // Test hooks. The connection test is given a function to call with its answer, at once,
     // later or never. Without one, the system's network status is asked on a thread of its
     // own (ConnectionProbe); a test may give the status to ask there instead. The browser
-    // receives the address to open. Empty functions restore the system's. resetForTests
+    // receives the address to open and tells whether it opened it. Empty functions restore
+    // the system's. resetForTests
     // forgets the last connection test and an abandon.
     using ConnectionTest = std::function<void(std::function<void(bool connected)> answer)>;
     using NetworkStatus = std::function<bool()>;
-    using Browser = std::function<void(const QUrl& url)>;
+    using Browser = std::function<bool(const QUrl& url)>;
     void setConnectionTestForTests(ConnectionTest test);
     void setNetworkStatusForTests(NetworkStatus status);
     void setBrowserForTests(Browser browser);

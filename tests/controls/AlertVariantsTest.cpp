@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -367,6 +368,37 @@ TEST(AlertVariants, ComplaintOfTheNumberEntryLeavesTheSharedDialogAlone)
     EXPECT_NE(control<st_centre>(shared, "st_message_centre")->Text, responder.calls().at(1).texte);
     EXPECT_FALSE(shared.isBusy());
     EXPECT_EQ(&w_alerte::availableInstance(), &shared);
+}
+
+TEST(AlertVariants, TheMessageCanBeCopiedAndReturnStillAnswers)
+{
+    TestShellPorts shell;
+    class w_alerte dialog;
+    auto* canvas = control<st_centre>(dialog, "st_message_centre");
+    const QString texte = QString::fromUtf8("La page\u00A0:\r\r  http://127.0.0.1:9/a.html\r\rne "
+                                            "peut pas être ouverte automatiquement.");
+    QGuiApplication::clipboard()->clear();
+    // A click puts the keys on the message: Ctrl+A and Ctrl+C copy it, and Return goes on
+    // to the dialog, which it answers as always.
+    whileShown(dialog, [&] {
+        QApplication::setActiveWindow(&dialog);
+        QTest::mouseClick(canvas, Qt::LeftButton, {}, canvas->rect().center());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return canvas->hasFocus(); }));
+        for (const auto& [key, modifiers] :
+             {std::pair(Qt::Key_A, Qt::ControlModifier), std::pair(Qt::Key_C, Qt::ControlModifier),
+              std::pair(Qt::Key_Return, Qt::NoModifier)}) {
+            QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+        }
+    });
+    dialog.message(texte, QString(), 0);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(QGuiApplication::clipboard()->text(),
+              QString(texte).replace(QLatin1Char('\r'), '\n'));
+
+    // The next showing, even of the same message, starts with nothing selected.
+    AlertResponder responder;
+    dialog.message(texte, QString(), 0);
+    EXPECT_EQ(canvas->selectedText(), QString());
 }
 
 TEST(AlertVariants, WaitNoticeStaysUpWithoutButtons)

@@ -1,8 +1,12 @@
 #include "controls/st_bas.h"
 #include "controls/st_centre.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QImage>
+#include <QKeyEvent>
 #include <QSignalSpy>
+#include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -171,4 +175,94 @@ TEST(TextCanvas, OpeningSettingsWinOverEarlierOnesAndOpenComesOnceAfterThem)
         EXPECT_EQ(canvas->TextSize, 20);
         EXPECT_EQ(canvas->centrage_vertical, QStringLiteral("haut"));
     }
+}
+
+namespace {
+// The bands of rows that hold ink, one per line of text: first and last row.
+QList<QPair<int, int>> inkBands(const QImage& image, QRgb background)
+{
+    QList<QPair<int, int>> bands;
+    for (const int row : rowsWithInk(image, background)) {
+        if (!bands.isEmpty() && bands.last().second == row - 1) {
+            bands.last().second = row;
+        } else {
+            bands.append({row, row});
+        }
+    }
+    return bands;
+}
+
+// The first column with ink between two rows.
+int firstInkColumn(const QImage& image, QRgb background, QPair<int, int> band)
+{
+    for (int x = 0; x < image.width(); ++x) {
+        for (int y = band.first; y <= band.second; ++y) {
+            if ((image.pixel(x, y) & 0xFFFFFF) != background) {
+                return x;
+            }
+        }
+    }
+    return -1;
+}
+
+// Whether the canvas took the key or left it to its window.
+bool keyTaken(st_centre& canvas, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QKeyEvent press(QEvent::KeyPress, key, modifiers);
+    QApplication::sendEvent(&canvas, &press);
+    return press.isAccepted();
+}
+} // namespace
+
+TEST(TextCanvas, ASelectableTextIsSelectedWithTheMouseOrTheKeysAndCopied)
+{
+    // As wide as the alert's message, where an address this long goes on over two lines.
+    const QString address =
+        QStringLiteral("http://127.0.0.1:9/utiliser/punctavo/prescriptions.html?lg=fr#ebu");
+    st_centre canvas;
+    canvas.resize(372, 226);
+    canvas.BackColor = QColor(0xF2F2F2);
+    canvas.Bold = true;
+    canvas.Text = QString::fromUtf8("La page\u00A0:\r\r  ") + address +
+                  QString::fromUtf8("\r\rne peut pas être ouverte automatiquement.");
+    canvas.show();
+    const QImage image = canvas.grab().toImage();
+    const QList<QPair<int, int>> lines = inkBands(image, 0xF2F2F2);
+    ASSERT_GE(lines.size(), 4);
+    const auto middle = [](QPair<int, int> band) { return (band.first + band.second) / 2; };
+    // A point inside the address's first line, after the two blanks before it.
+    const QPoint onAddress(firstInkColumn(image, 0xF2F2F2, lines.at(1)) + 20, middle(lines.at(1)));
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+
+    // By default the canvas takes neither the mouse nor the keys.
+    EXPECT_EQ(canvas.focusPolicy(), Qt::NoFocus);
+    QTest::mouseDClick(&canvas, Qt::LeftButton, {}, onAddress);
+    EXPECT_FALSE(keyTaken(canvas, Qt::Key_A, Qt::ControlModifier));
+    EXPECT_FALSE(keyTaken(canvas, Qt::Key_C, Qt::ControlModifier));
+    EXPECT_EQ(canvas.selectedText(), QString());
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
+
+    canvas.setTextSelectable(true);
+    // A double click takes the address whole, up to the blanks around it; Ctrl+C copies it.
+    QTest::mouseDClick(&canvas, Qt::LeftButton, {}, onAddress);
+    EXPECT_EQ(canvas.selectedText(), address);
+    EXPECT_TRUE(keyTaken(canvas, Qt::Key_C, Qt::ControlModifier));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), address);
+    // The selection shows.
+    EXPECT_NE(canvas.grab().toImage(), image);
+
+    // A drag from the first line's start to the address line's start: the line ends come as LF.
+    QTest::mousePress(&canvas, Qt::LeftButton, {}, QPoint(0, middle(lines.at(0))));
+    QTest::mouseMove(&canvas, QPoint(0, middle(lines.at(1))));
+    QTest::mouseRelease(&canvas, Qt::LeftButton, {}, QPoint(0, middle(lines.at(1))));
+    EXPECT_EQ(canvas.selectedText(), QString::fromUtf8("La page\u00A0:\n\n"));
+
+    EXPECT_TRUE(keyTaken(canvas, Qt::Key_A, Qt::ControlModifier));
+    EXPECT_EQ(canvas.selectedText(), QString(canvas.Text).replace(QLatin1Char('\r'), '\n'));
+    // Other keys, Return among them, are the window's.
+    EXPECT_FALSE(keyTaken(canvas, Qt::Key_Return));
+
+    // Another text drops the selection.
+    canvas.Text = QStringLiteral("Autre");
+    EXPECT_EQ(canvas.selectedText(), QString());
 }

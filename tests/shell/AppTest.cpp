@@ -1,7 +1,6 @@
 #include "shell/app.h"
 #include "ShellFixture.h"
 #include "pages/globales_generiques.h"
-#include "shell/WebBase.h"
 #include "shell/cp_apropos.h"
 #include "shell/w_main.h"
 #include "support/bibliotheque_v2.h"
@@ -97,31 +96,6 @@ TEST(Application, BuildDateIsANewValueEachTime)
     EXPECT_EQ(premiere, seconde);
     premiere = premiere.addDays(1);
     EXPECT_NE(premiere, app::BuildDate());
-}
-
-TEST(Application, WebBaseOverrideOnlyForThisMachine)
-{
-    const struct
-    {
-        const char* value;
-        const char* base;
-    } cases[] = {
-        {"http://127.0.0.1:9/", "http://127.0.0.1:9/"},
-        {"http://127.0.0.1:9", "http://127.0.0.1:9/"},
-        {"http://localhost:8080/site/", "http://localhost:8080/site/"},
-        {"http://[::1]:9/", "http://[::1]:9/"},
-        {"https://127.0.0.1/", ""},
-        {"http://example.org/", ""},
-        {"http://10.0.0.1/", ""},
-        {"http://user@127.0.0.1/", ""},
-        {"file:///etc/", ""},
-        {"", ""},
-        {"127.0.0.1", ""},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(WebBase::loopbackOverride(QLatin1String(c.value)), QLatin1String(c.base))
-            << c.value;
-    }
 }
 
 TEST(AboutPage, TextsAndPlaces)

@@ -25,7 +25,10 @@ public:
                 pendingAnswer = std::move(answer);
             }
         });
-        w_web().setBrowserForTests([this](const QUrl& url) { opened << url.toString(); });
+        w_web().setBrowserForTests([this](const QUrl& url) {
+            opened << url.toString();
+            return true;
+        });
     }
     explicit WebRecorders(const QString& base) : WebRecorders() { setBase(base); }
     ~WebRecorders()

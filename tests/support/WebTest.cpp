@@ -79,7 +79,10 @@ protected:
                 pendingAnswer = std::move(answer);
             }
         });
-        web().setBrowserForTests([this](const QUrl& url) { opened.append(url.toString()); });
+        web().setBrowserForTests([this](const QUrl& url) {
+            opened.append(url.toString());
+            return true;
+        });
     }
     void TearDown() override
     {
@@ -348,9 +351,39 @@ TEST_F(Web, PagesOpenInTheBrowserOnlyWhenConnected)
     EXPECT_EQ(alerts.calls().first().texte, pasConnecte);
 }
 
+namespace {
+// The web base pointed at the test's own server for the length of a test, then put back.
+class WebBaseOnTestServer
+{
+public:
+    explicit WebBaseOnTestServer(const QString& base)
+        : wasSet(qEnvironmentVariableIsSet(name)), before(qgetenv(name))
+    {
+        qputenv(name, base.toUtf8());
+    }
+    ~WebBaseOnTestServer()
+    {
+        if (wasSet) {
+            qputenv(name, before);
+        } else {
+            qunsetenv(name);
+        }
+    }
+    WebBaseOnTestServer(const WebBaseOnTestServer&) = delete;
+    WebBaseOnTestServer& operator=(const WebBaseOnTestServer&) = delete;
+
+private:
+    static constexpr const char* name = "PUNCTAVO_WEB_BASE";
+    const bool wasSet;
+    const QByteArray before;
+};
+} // namespace
+
 TEST_F(Web, DocumentationPagesGetTheLanguageBeforeTheAnchor)
 {
-    const QString base = bibliotheque_v2::www_debug_final() + QStringLiteral("utiliser/punctavo/");
+    // The documentation is on the same web base as the program's other pages.
+    const WebBaseOnTestServer onTestServer(server.base());
+    const QString base = server.base() + QStringLiteral("utiliser/punctavo/");
     struct Case
     {
         const char* page;
@@ -370,6 +403,43 @@ TEST_F(Web, DocumentationPagesGetTheLanguageBeforeTheAnchor)
     TestClock clock;
     bibliotheque_v2::lance_documentation_html(QStringLiteral("historique.html"));
     EXPECT_EQ(opened, QStringList{base + QStringLiteral("historique.html?lg=fr")});
+    EXPECT_TRUE(alerts.calls().isEmpty());
+}
+
+TEST_F(Web, AnAddressNoBrowserCanOpenIsGivenToTheUser)
+{
+    const WebBaseOnTestServer onTestServer(server.base());
+    const QString address =
+        server.base() + QStringLiteral("utiliser/punctavo/prescriptions.html?lg=fr#ebu");
+    const QString notOpened =
+        QString::fromUtf8("La page\u00A0:\r\r  ") + address +
+        QString::fromUtf8("\r\rne peut pas être ouverte automatiquement.\r\rCopiez son adresse "
+                          "dans votre navigateur.");
+    for (const bool browserOpens : {true, false}) {
+        SCOPED_TRACE(browserOpens ? "the browser opens the page" : "no browser can be started");
+        web().resetForTests();
+        web().setBrowserForTests([this, browserOpens](const QUrl& url) {
+            opened.append(url.toString());
+            return browserOpens;
+        });
+        opened.clear();
+        AlertResponder answered;
+        TestClock clock;
+        bibliotheque_v2::lance_documentation_html(QStringLiteral("prescriptions.html#ebu"));
+        EXPECT_EQ(opened, QStringList{address});
+        if (browserOpens) {
+            EXPECT_TRUE(answered.calls().isEmpty());
+            continue;
+        }
+        ASSERT_EQ(answered.calls().size(), 1);
+        const AlertCall& call = answered.calls().first();
+        EXPECT_EQ(call.operation, AlertOperation::Message);
+        EXPECT_EQ(call.texte, notOpened);
+        EXPECT_EQ(call.clef, QString());
+        EXPECT_EQ(call.nb_bips, 0);
+        EXPECT_TRUE(call.shown);
+    }
+    EXPECT_TRUE(alerts.calls().isEmpty());
 }
 
 TEST_F(Web, AQuitEndsEveryWaitAtOnceAndLeavesNoMessage)

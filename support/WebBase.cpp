@@ -1,4 +1,4 @@
-#include "shell/WebBase.h"
+#include "support/WebBase.h"
 
 #include "support/bibliotheque_v2.h"
 
