@@ -59,8 +59,7 @@ public:
     // later or never. Without one, the system's network status is asked on a thread of its
     // own (ConnectionProbe); a test may give the status to ask there instead. The browser
     // receives the address to open and tells whether it opened it. Empty functions restore
-    // the system's. resetForTests
-    // forgets the last connection test and an abandon.
+    // the system's. resetForTests forgets the last connection test and an abandon.
     using ConnectionTest = std::function<void(std::function<void(bool connected)> answer)>;
     using NetworkStatus = std::function<bool()>;
     using Browser = std::function<bool(const QUrl& url)>;
