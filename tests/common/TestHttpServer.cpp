@@ -2,6 +2,7 @@
 
 #include <QTcpSocket>
 #include <QTimer>
+#include <utility>
 
 TestHttpServer::TestHttpServer()
 {
@@ -10,6 +11,7 @@ TestHttpServer::TestHttpServer()
         while (QTcpSocket* socket = server.nextPendingConnection()) {
             QObject::connect(socket, &QTcpSocket::disconnected, socket, [this, socket] {
                 buffers.erase(socket);
+                ++closedConnections;
                 socket->deleteLater();
             });
             QObject::connect(socket, &QTcpSocket::readyRead, socket,
@@ -66,10 +68,29 @@ void TestHttpServer::serve(QTcpSocket* socket)
     }
     const QByteArray answer = head + "Content-Length: " + QByteArray::number(body.size()) +
                               "\r\nConnection: close\r\n\r\n" + body;
-    QTimer::singleShot(delayMilliseconds, socket, [socket, answer] {
-        socket->write(answer);
-        socket->disconnectFromHost();
-    });
+    if (holdAnswers) {
+        heldAnswers.append({QPointer<QTcpSocket>(socket), answer});
+        return;
+    }
+    // After the event that brought the request, as a server elsewhere would.
+    QTimer::singleShot(0, socket, [socket, answer] { TestHttpServer::answer(socket, answer); });
+}
+
+void TestHttpServer::sendHeldAnswers()
+{
+    const auto held = std::exchange(heldAnswers, {});
+    for (const auto& [socket, text] : held) {
+        // A connection the client has dropped meanwhile gets nothing.
+        if (socket) {
+            answer(socket, text);
+        }
+    }
+}
+
+void TestHttpServer::answer(QTcpSocket* socket, const QByteArray& answer)
+{
+    socket->write(answer);
+    socket->disconnectFromHost();
 }
 
 void TestHttpServer::sendEndlessly(QTcpSocket* socket)

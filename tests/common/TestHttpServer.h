@@ -2,6 +2,8 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QPair>
+#include <QPointer>
 #include <QString>
 #include <QTcpServer>
 #include <functional>
@@ -10,7 +12,7 @@
 class QTcpSocket;
 
 // A web server of the test's own on 127.0.0.1 that gives every request the same answer, at
-// once, after a delay in real time, or never; or that sends a body that never ends.
+// once, when the test lets it go, or never; or that sends a body that never ends.
 class TestHttpServer
 {
 public:
@@ -28,8 +30,11 @@ public:
     int status = 200;
     QByteArray contentType = "text/plain";
     QByteArray body;
-    int delayMilliseconds = 0;
     bool never = false;
+    // The answers wait until the test sends them: a server that answers late, where the test
+    // chooses the event after which the answer comes rather than a time.
+    bool holdAnswers = false;
+    void sendHeldAnswers();
     // Header lines added to the answer ("Location: ...").
     QList<QByteArray> headers;
     // The body never ends: it keeps coming as fast as the client reads it. sentBytes counts it.
@@ -39,13 +44,17 @@ public:
     std::function<void()> onRequest;
     // The first line of every request, in order.
     QList<QByteArray> requestLines;
+    // The connections that have ended, whichever side closed them.
+    int closedConnections = 0;
 
 private:
     void serve(QTcpSocket* socket);
     void sendEndlessly(QTcpSocket* socket);
+    static void answer(QTcpSocket* socket, const QByteArray& answer);
 
     // The requests being read, by connection; declared first, as the server's sockets still
     // report their end while the server goes.
     std::map<QTcpSocket*, QByteArray> buffers;
+    QList<QPair<QPointer<QTcpSocket>, QByteArray>> heldAnswers;
     QTcpServer server;
 };

@@ -6,12 +6,29 @@
 #include "shell/w_formation.h"
 #include "shell/w_main.h"
 
+#include <QAbstractEventDispatcher>
 #include <QEventLoop>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+
+namespace {
+// Ends the loop once it has gone that many times to wait for more events: each time, what was
+// due at once, zero timers included, has been done. Should nothing come to wake it, it ends
+// after 30 s.
+void quitAfterTurns(QEventLoop& loop, int turns)
+{
+    QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
+                     &loop, [&loop, left = turns]() mutable {
+                         if (--left == 0) {
+                             loop.quit();
+                         }
+                     });
+    QTimer::singleShot(30000, &loop, &QEventLoop::quit);
+}
+} // namespace
 
 TEST(Launch, StartPageChoice)
 {
@@ -78,7 +95,7 @@ TEST(Launch, SplashWaitsForTheRestOfItsTicks)
             EXPECT_EQ(f.fenetre().timer_lancement()->interval(), c.period) << c.ticks;
             EXPECT_FALSE(f.application().lancement_termine);
             EXPECT_EQ(f.fenetre().contenu_courant, 6); // the splash
-            EXPECT_TRUE(fini.wait(5000)) << c.ticks;
+            EXPECT_TRUE(fini.wait(30000)) << c.ticks;
             EXPECT_EQ(f.fenetre().contenu_courant, 5);
         }
         // The first page is shown without any self-training refresh.
@@ -97,7 +114,8 @@ TEST(Launch, ClickOnTheSplashEndsItOnce)
     EXPECT_EQ(fini.size(), 1);
     EXPECT_FALSE(f.fenetre().timer_lancement()->isActive());
     EXPECT_EQ(f.fenetre().contenu_courant, 5);
-    QTest::qWait(1600); // past the timer's period: nothing more
+    // Were the timer to go off all the same, nothing more would happen.
+    ASSERT_TRUE(QMetaObject::invokeMethod(f.fenetre().timer_lancement(), "timeout"));
     EXPECT_EQ(fini.size(), 1);
     EXPECT_EQ(f.fenetre().contenu_courant, 5);
 }
@@ -212,9 +230,11 @@ TEST(Launch, DocumentsHandedOverOpenOnceTheLaunchHasEnded)
     QSignalSpy fini(&f.application(), &app::lancement_fini);
     f.application().Open();
     EXPECT_FALSE(f.pages.journal.contains(QStringLiteral("objectif memo import")));
-    ASSERT_TRUE(fini.wait(5000));
-    QTest::qWait(50);
+    ASSERT_TRUE(fini.wait(30000));
     // The text file is ignored; the state file is restored and the user told.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&f] { return f.pages.journal.contains(QStringLiteral("objectif memo import")); }, 30000));
+    QCoreApplication::processEvents();
     EXPECT_EQ(f.pages.journal.count(QStringLiteral("objectif memo import")), 1);
     EXPECT_EQ(f.alerts.calls().size(), 1);
 }
@@ -243,31 +263,32 @@ TEST(Launch, DocumentsALaterStartHandsOverOpenOnlyFromTheMainEventLoop)
     f.application().Open();
     ASSERT_TRUE(f.application().lancement_termine);
     EXPECT_EQ(restored(), 0);
-    QTest::qWait(50);
-    EXPECT_EQ(restored(), 1);
+    EXPECT_TRUE(QTest::qWaitFor([&restored] { return restored() == 1; }, 30000));
 
     // Handed over while a dialog runs its own event loop inside the main one: opened once
-    // the dialog has ended.
+    // the dialog has ended. The dialog lasts a few turns of its loop, time for the document's
+    // first try and for some of its later ones.
     QEventLoop principale;
     QTimer::singleShot(0, [&] {
         QEventLoop dialogue;
         QTimer::singleShot(0, [&] {
             f.application().documents_remis(
                 {f.folders.write(QStringLiteral("notes.txt"), "texte"), fichier});
-            QTimer::singleShot(300, &dialogue, &QEventLoop::quit);
+            quitAfterTurns(dialogue, 5);
         });
         dialogue.exec();
         EXPECT_EQ(restored(), 1);
         principale.quit();
     });
     principale.exec();
-    QTest::qWait(200);
-    EXPECT_EQ(restored(), 2);
+    EXPECT_TRUE(QTest::qWaitFor([&restored] { return restored() == 2; }, 30000));
     EXPECT_EQ(f.alerts.calls().size(), 2);
 
-    // Nothing opens once the program quits.
+    // Nothing opens once the program quits, not even at the next turn of the main loop.
     f.application().demande_fermeture();
     f.application().documents_remis({fichier});
-    QTest::qWait(200);
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
     EXPECT_EQ(restored(), 2);
 }

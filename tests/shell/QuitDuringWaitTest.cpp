@@ -8,7 +8,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QMenu>
 #include <QPushButton>
@@ -18,8 +17,9 @@
 #include <gtest/gtest.h>
 
 // The launch's version query waits on the real web window, against a loopback server that
-// never answers or answers late; the test clock stands still, so that only the answer or the
-// quit ends a wait. The user's requests come as the window system delivers them.
+// never answers or answers once the program has quit; the test clock stands still, so that
+// only the answer or the quit ends a wait. The user's requests come as the window system
+// delivers them.
 namespace {
 enum class Request
 {
@@ -67,16 +67,24 @@ void ask(class w_main& fenetre, Request request)
     }
 }
 
-// Ends a wait the quit failed to end, so that the case fails instead of hanging.
+// The waits' deadline, a minute: the network's own time-out, which counts real time, would end
+// a wait the quit failed to end only long after the watchdog.
+constexpr int k_delai = 60;
+
+// Ends a wait the quit failed to end after 30 s, so that the case fails instead of hanging.
 struct Watchdog
 {
     Watchdog()
     {
         timer.setSingleShot(true);
-        QObject::connect(&timer, &QTimer::timeout, [] { w_web::abandonner(); });
-        timer.start(10000);
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            fired = true;
+            w_web::abandonner();
+        });
+        timer.start(30000);
     }
     QTimer timer;
+    bool fired = false;
 };
 } // namespace
 
@@ -89,27 +97,27 @@ TEST(QuitDuringAWebWait, EndsTheProgramAtOnceWithoutAnythingOfTheAbandonedQuery)
             TestHttpServer server;
             server.body = "version = 2.12";
             server.never = !late;
-            server.delayMilliseconds = 600;
+            server.holdAnswers = late;
             WebRecorders web(server.base());
             f.writePreferences({{QStringLiteral("main_contenu"), QStringLiteral("1")}});
             // Were the launch to go on, it would announce the newer version.
             f.pages.prevenirVersion = true;
             f.pages.duringVersionCheck = [&server] {
-                w_web().get(server.url("serveur/version.html"), false, 5);
+                w_web().get(server.url("serveur/version.html"), false, k_delai);
             };
-            QElapsedTimer sinceRequest;
+            bool asked = false;
             bool othersGreyed = false;
             // Once the server has the question, the user asks to quit.
             server.onRequest = [&] {
                 othersGreyed =
                     !f.fenetre().menu_item(QStringLiteral("menu_ouvrir_memo"))->isEnabled();
-                sinceRequest.start();
+                asked = true;
                 ask(f.fenetre(), request);
             };
             const Watchdog watchdog;
             f.application().Open();
-            ASSERT_TRUE(sinceRequest.isValid()) << which;
-            EXPECT_LT(sinceRequest.elapsed(), 1000) << which;
+            ASSERT_TRUE(asked) << which;
+            EXPECT_FALSE(watchdog.fired) << which;
             EXPECT_TRUE(othersGreyed) << which;
             EXPECT_EQ(f.exits, 1) << which;
             EXPECT_FALSE(f.application().lancement_termine) << which;
@@ -119,9 +127,15 @@ TEST(QuitDuringAWebWait, EndsTheProgramAtOnceWithoutAnythingOfTheAbandonedQuery)
                 << which << written.toStdString();
 
             // Whatever the server does afterwards, nothing more happens: no message, the
-            // preferences are not written again, the program does not end twice.
+            // preferences are not written again, the program does not end twice. The late
+            // server answers now; either way the connection ends, and what it brought is
+            // delivered.
             QFile::remove(f.preferences());
-            QTest::qWait(late ? 900 : 50);
+            server.sendHeldAnswers();
+            ASSERT_TRUE(QTest::qWaitFor([&server] { return server.closedConnections == 1; }, 30000))
+                << which;
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
             EXPECT_TRUE(f.alerts.calls().isEmpty()) << which;
             EXPECT_FALSE(QFile::exists(f.preferences())) << which;
             EXPECT_EQ(f.exits, 1) << which;
@@ -145,39 +159,42 @@ TEST(QuitDuringAWebWait, TheShortcutQuitsFromTheWaitWindowAndNothingElseActs)
 
     // A wait that ends with its answer gives the menus back.
     server.never = false;
-    server.delayMilliseconds = 300;
     server.body = "x";
     server.onRequest = [&] {
         EXPECT_FALSE(ouvrir->isEnabled());
         EXPECT_TRUE(quitter->isEnabled());
         QTest::mouseClick(&elsewhere, Qt::LeftButton);
     };
-    EXPECT_EQ(w_web().get(server.url("x"), false, 5), QStringLiteral("x"));
+    EXPECT_EQ(w_web().get(server.url("x"), false, k_delai), QStringLiteral("x"));
     EXPECT_TRUE(ouvrir->isEnabled());
     EXPECT_EQ(pressed, 0);
     QTest::mouseClick(&elsewhere, Qt::LeftButton);
     EXPECT_EQ(pressed, 1);
 
-    // The wait window comes up after a second; in front, it takes the shortcut too.
+    // The wait window comes up after a second; in front, it takes the shortcut too. Once the
+    // server has the request, the clock goes past that second and stops well before the
+    // deadline; the user acts once the window is up.
     server.never = true;
-    QElapsedTimer sinceRequest;
+    bool pressedQ = false;
     QTimer turn;
     QObject::connect(&turn, &QTimer::timeout, [&] {
         if (!w_web().isVisible()) {
-            f.clock.advanceTicks(10);
             return;
         }
         turn.stop();
         QApplication::setActiveWindow(&w_web());
         QTest::mouseClick(&elsewhere, Qt::LeftButton);
-        sinceRequest.start();
+        pressedQ = true;
         QTest::keyClick(&w_web(), Qt::Key_Q, Qt::ControlModifier);
     });
-    server.onRequest = [&turn] { turn.start(5); };
+    server.onRequest = [&] {
+        f.clock.advanceTicks(61);
+        turn.start(5);
+    };
     const Watchdog watchdog;
-    EXPECT_EQ(w_web().get(server.url("x"), true, 5), QString());
-    ASSERT_TRUE(sinceRequest.isValid());
-    EXPECT_LT(sinceRequest.elapsed(), 1000);
+    EXPECT_EQ(w_web().get(server.url("x"), true, k_delai), QString());
+    ASSERT_TRUE(pressedQ);
+    EXPECT_FALSE(watchdog.fired);
     EXPECT_EQ(f.exits, 1);
     EXPECT_EQ(pressed, 1);
     EXPECT_FALSE(w_web().isVisible());

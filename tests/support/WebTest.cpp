@@ -6,13 +6,12 @@
 #include "support/bibliotheque_v2.h"
 #include "support/w_web.h"
 
-#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QTest>
-#include <QThread>
 #include <QTimer>
 #include <arpa/inet.h>
 #include <atomic>
@@ -64,6 +63,52 @@ private:
     std::multimap<qint64, std::function<void()>> actions;
 };
 
+// Calls the action each time the widget comes up.
+class WhenShown : public QObject
+{
+public:
+    WhenShown(QWidget& widget, std::function<void()> action) : action(std::move(action))
+    {
+        widget.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show) {
+            action();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> action;
+};
+
+// Ends a wait that nothing else ends: after 30 s, moves the clock far past any deadline and
+// says so. A passing run never gets there.
+class Watchdog
+{
+public:
+    explicit Watchdog(TestClock& clock)
+    {
+        timer.setSingleShot(true);
+        QObject::connect(&timer, &QTimer::timeout, [this, &clock] {
+            fired = true;
+            clock.advanceTicks(24 * 3600 * 60);
+        });
+    }
+    // From now on, for one call.
+    void arm()
+    {
+        fired = false;
+        timer.start(30000);
+    }
+    bool fired = false;
+
+private:
+    QTimer timer;
+};
+
 class Web : public testing::Test
 {
 protected:
@@ -77,6 +122,9 @@ protected:
                 answer(*connected);
             } else {
                 pendingAnswer = std::move(answer);
+            }
+            if (whenAsked) {
+                whenAsked();
             }
         });
         web().setBrowserForTests([this](const QUrl& url) {
@@ -97,6 +145,8 @@ protected:
     // The connection test's answer, given at once; none: kept in pendingAnswer.
     std::optional<bool> connected = true;
     std::function<void(bool)> pendingAnswer;
+    // Called each time the connection test is asked, once it has answered or kept its answer.
+    std::function<void()> whenAsked;
     int probes = 0;
     CursorKind cursorDuringProbe = CursorKind::Standard;
     QStringList opened;
@@ -168,14 +218,8 @@ TEST_F(Web, APageIsReadOnlyFromTheServerAskedAndUpToItsLength)
         {"moved on the same server", 307, server.url("w").toUtf8(), "version = 2.12", false,
          QString()},
     };
-    // Should a wait never end, the clock passes its deadline after 20 s and the case fails.
-    bool deadlinePassed = false;
-    QTimer watchdog;
-    watchdog.setSingleShot(true);
-    QObject::connect(&watchdog, &QTimer::timeout, [&] {
-        deadlinePassed = true;
-        clock.advanceTicks(3600);
-    });
+    // Should a wait never end, the watchdog passes its deadline and the case fails.
+    Watchdog watchdog(clock);
     for (const Case& c : cases) {
         web().resetForTests();
         server.status = c.status;
@@ -185,10 +229,9 @@ TEST_F(Web, APageIsReadOnlyFromTheServerAskedAndUpToItsLength)
         }
         server.body = c.body;
         server.endless = c.endless;
-        deadlinePassed = false;
-        watchdog.start(20000);
+        watchdog.arm();
         EXPECT_EQ(web().get(server.url("v"), false, 5), c.text) << c.name;
-        EXPECT_FALSE(deadlinePassed) << c.name;
+        EXPECT_FALSE(watchdog.fired) << c.name;
     }
     EXPECT_EQ(server.requestLines.size(), std::size(cases));
     EXPECT_TRUE(elsewhere.requestLines.isEmpty());
@@ -199,29 +242,54 @@ TEST_F(Web, APageIsReadOnlyFromTheServerAskedAndUpToItsLength)
 
 TEST_F(Web, AServerTooSlowOrSilentGivesNothingAndNoMessage)
 {
-    RunningClock running(10);
+    // The clock stands still until the server has the request, so that the request always
+    // gets there in time; it then passes the deadline, first stopping past the second after
+    // which the wait window comes up when the call asks for it. The deadline is a minute, so
+    // that the network's own time-out, which counts real time, never comes first. A late
+    // server answers once the wait is over.
+    TestClock clock;
+    constexpr int delai = 60;
     struct Case
     {
         const char* name;
-        int delayMilliseconds;
-        bool never;
+        bool late; // else never
         bool afficher;
     };
     const Case cases[] = {
-        {"never answers", 0, true, false},
-        {"never answers, wait window", 0, true, true},
-        {"answers after the deadline", 3000, false, false},
+        {"never answers", false, false},
+        {"never answers, wait window", false, true},
+        {"answers after the deadline", true, false},
     };
     server.body = "version = 2.12";
+    bool windowShown = false;
+    const WhenShown shown(web(), [&] {
+        windowShown = true;
+        clock.advanceTicks(delai * 60);
+    });
+    Watchdog watchdog(clock);
     for (const Case& c : cases) {
         web().resetForTests();
-        server.never = c.never;
-        server.delayMilliseconds = c.delayMilliseconds;
-        EXPECT_EQ(web().get(server.url("serveur/version.html"), c.afficher, 2), QString())
+        server.never = !c.late;
+        server.holdAnswers = c.late;
+        server.onRequest = [&clock, afficher = c.afficher] {
+            clock.advanceTicks(afficher ? 61 : delai * 60 + 1);
+        };
+        windowShown = false;
+        watchdog.arm();
+        EXPECT_EQ(web().get(server.url("serveur/version.html"), c.afficher, delai), QString())
             << c.name;
+        EXPECT_FALSE(watchdog.fired) << c.name;
+        EXPECT_EQ(windowShown, c.afficher) << c.name;
         EXPECT_FALSE(web().isVisible()) << c.name;
+
+        // Whatever the server sends afterwards is not read.
+        server.sendHeldAnswers();
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return server.closedConnections == server.requestLines.size(); }, 30000))
+            << c.name;
     }
     EXPECT_EQ(server.requestLines.size(), std::size(cases));
+    EXPECT_FALSE(web().isVisible());
     EXPECT_TRUE(alerts.calls().isEmpty());
     EXPECT_EQ(MouseCursor::application(), CursorKind::Standard);
 }
@@ -310,16 +378,20 @@ TEST_F(Web, TheWaitWindowComesUpAfterASecondWhenAsked)
         bool shown = false;
         running.after(c.answerAfter, [&] {
             shown = web().isVisible();
+            // From the answer on, the clock stands still: the download that follows ends
+            // with its own answer, however long the server takes.
+            running.stop();
             connected = true; // for the test that the download may start
             pendingAnswer(true);
         });
-        EXPECT_TRUE(web().web_disponible(c.afficher, c.masquer_apres, 10));
+        EXPECT_TRUE(web().web_disponible(c.afficher, c.masquer_apres, 60));
         EXPECT_EQ(shown, c.shownBeforeTheAnswer) << c.answerAfter << c.afficher;
         EXPECT_EQ(web().isVisible(), c.visibleAfter) << c.answerAfter << c.afficher;
 
-        // A download that follows hides the window at its end.
+        // A download that follows hides the window at its end. What is left of the minute
+        // is also what the network's own time-out, which counts real time, allows it.
         server.body = "x";
-        EXPECT_EQ(web().get(server.url("x"), c.afficher, 10), QStringLiteral("x"));
+        EXPECT_EQ(web().get(server.url("x"), c.afficher, 60), QStringLiteral("x"));
         EXPECT_FALSE(web().isVisible());
     }
 }
@@ -458,28 +530,34 @@ TEST_F(Web, AQuitEndsEveryWaitAtOnceAndLeavesNoMessage)
         {"during the download", true, false},
         {"during the download, wait window", true, true},
     };
-    // Should the quit not end a wait, the clock passes its deadline after 10 s.
-    QTimer watchdog;
-    watchdog.setSingleShot(true);
-    QObject::connect(&watchdog, &QTimer::timeout, [&clock] { clock.advanceTicks(3600); });
+    // The program quits while the connection test has not answered, from the wait's own event
+    // loop; or once the server has the request. The deadline is a minute, so that the
+    // network's own time-out, which counts real time, cannot end the wait before the watchdog.
+    const auto quit = [] { w_web::abandonner(); };
+    Watchdog watchdog(clock);
     for (const Case& c : cases) {
         web().resetForTests();
         connected = c.testAnswers ? std::optional<bool>(true) : std::nullopt;
+        whenAsked = [testAnswers = c.testAnswers, quit] {
+            if (!testAnswers) {
+                QMetaObject::invokeMethod(qApp, quit, Qt::QueuedConnection);
+            }
+        };
+        server.onRequest = quit;
         QSignalSpy waits(&web(), &w_web::attente);
-        QTimer::singleShot(50, [] { w_web::abandonner(); });
-        watchdog.start(10000);
-        QElapsedTimer timer;
-        timer.start();
-        EXPECT_EQ(web().get(server.url("v"), c.afficher, 5), QString()) << c.name;
-        EXPECT_LT(timer.elapsed(), 5000) << c.name;
+        watchdog.arm();
+        EXPECT_EQ(web().get(server.url("v"), c.afficher, 60), QString()) << c.name;
+        EXPECT_FALSE(watchdog.fired) << c.name;
         EXPECT_EQ(waits, (QList<QList<QVariant>>{{true}, {false}})) << c.name;
         EXPECT_FALSE(web().isVisible()) << c.name;
 
         // From then on every call returns at once, asks nothing and says nothing.
+        watchdog.arm();
         EXPECT_FALSE(web().web_disponible(true, true, 5)) << c.name;
         EXPECT_EQ(web().get(server.url("v"), true, 5), QString()) << c.name;
         web().furete(QStringLiteral("https://example.org/"), 5);
         EXPECT_EQ(waits.size(), 2) << c.name;
+        EXPECT_FALSE(watchdog.fired) << c.name;
     }
     EXPECT_EQ(probes, std::size(cases));
     EXPECT_EQ(server.requestLines.size(), 2);
@@ -493,10 +571,12 @@ TEST(ConnectionProbe, AnswersAndNeverHoldsItsEndForAQuestionTheSystemLeavesOpen)
     auto probe = std::make_unique<ConnectionProbe>();
     QSignalSpy answers(probe.get(), &ConnectionProbe::answered);
     probe->ask([] { return true; });
-    ASSERT_TRUE(answers.wait(5000));
+    ASSERT_TRUE(answers.wait(30000));
     EXPECT_EQ(answers.takeFirst(), QList<QVariant>{true});
 
-    // The system keeps the question open for 3 s; the probe goes meanwhile.
+    // The system keeps the question open until the test lets it answer, after the probe has
+    // gone; the probe goes meanwhile. Were the probe to wait for the answer, the question
+    // would only end after a minute, and would have returned by the time the probe had gone.
     struct Question
     {
         QSemaphore asked;
@@ -506,24 +586,21 @@ TEST(ConnectionProbe, AnswersAndNeverHoldsItsEndForAQuestionTheSystemLeavesOpen)
     const auto question = std::make_shared<Question>();
     probe->ask([question] {
         question->asked.release();
-        question->answer.tryAcquire(1, 3000);
+        question->answer.tryAcquire(1, 60000);
         question->returned = true;
         return false;
     });
-    ASSERT_TRUE(question->asked.tryAcquire(1, 5000));
-    QElapsedTimer timer;
-    timer.start();
+    ASSERT_TRUE(question->asked.tryAcquire(1, 30000));
     probe.reset();
-    EXPECT_LT(timer.elapsed(), 1500);
+    EXPECT_FALSE(question->returned);
 
-    // The system answers at last: the answer goes nowhere.
+    // The system answers at last: the answer goes nowhere, and the thread lets go of the
+    // question once it has seen that the probe is gone.
     question->answer.release();
-    QDeadlineTimer deadline(5000);
-    while (!question->returned && !deadline.hasExpired()) {
-        QTest::qWait(10);
-    }
+    EXPECT_TRUE(QTest::qWaitFor([&question] { return question.use_count() == 1; }, 30000));
     EXPECT_TRUE(question->returned);
-    QTest::qWait(50);
+    // Whatever the thread posted before letting go is delivered now.
+    QCoreApplication::sendPostedEvents();
 }
 
 TEST_F(Web, EveryWebCallEndsWithinItsDeadlineAndASecond)
@@ -544,41 +621,88 @@ TEST_F(Web, EveryWebCallEndsWithinItsDeadlineAndASecond)
         waiting.push_back(::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0));
         ::connect(waiting.back(), reinterpret_cast<sockaddr*>(&address), length);
     }
+    const auto closeSockets = qScopeGuard([&] {
+        for (const int socket : waiting) {
+            ::close(socket);
+        }
+        ::close(blackHole);
+    });
     const QString blackHoled =
         QStringLiteral("http://127.0.0.1:%1/version.html").arg(ntohs(address.sin_port));
 
+    // The clock stands still until the call is held where the case holds it, and then passes
+    // the deadline. The deadline is a minute: a wait held by what it waits for, or ended only
+    // by the network's own time-out, would last that minute at least.
+    TestClock clock;
+    constexpr int delai = 60;
+    const auto passTheDeadline = [&clock] { clock.advanceTicks(delai * 60 + 1); };
     server.never = true; // accepts, reads the request and never answers
-    const auto slowStatus = [] {
-        QThread::msleep(2500);
+    // A system status that does not answer until the test lets it, at the end.
+    struct Question
+    {
+        QSemaphore asked;
+        QSemaphore answer;
+        std::atomic<bool> returned = false;
+    };
+    const auto question = std::make_shared<Question>();
+    const auto heldStatus = [question] {
+        question->asked.release();
+        question->answer.tryAcquire(1, delai * 1000);
+        question->returned = true;
         return true;
     };
-    const auto quickStatus = [] { return true; };
+    enum class Holder
+    {
+        Server,     // the deadline passes once the server has the request
+        Connection, // once the download's wait has begun
+        Status,     // once the connection test's wait has begun
+    };
     struct Case
     {
         const char* name;
-        std::function<bool()> status;
         QString url;
+        Holder holder;
     };
     const Case cases[] = {
-        {"server that never answers", quickStatus, server.url("version.html")},
-        {"server that is black-holed", quickStatus, blackHoled},
-        {"status that keeps the system waiting", slowStatus, server.url("version.html")},
+        {"server that never answers", server.url("version.html"), Holder::Server},
+        {"server that is black-holed", blackHoled, Holder::Connection},
+        // Last: from then on the connection test asks the system.
+        {"status that keeps the system waiting", server.url("version.html"), Holder::Status},
     };
-    web().setConnectionTestForTests({});
+    bool testAnswered = false;
+    whenAsked = [&testAnswered, this] { testAnswered = connected.has_value(); };
+    Watchdog watchdog(clock);
     for (const Case& c : cases) {
+        if (c.holder == Holder::Status) {
+            web().setConnectionTestForTests({});
+            web().setNetworkStatusForTests(heldStatus);
+        }
         for (const bool afficher : {false, true}) {
             web().resetForTests();
-            web().setNetworkStatusForTests(c.status);
+            testAnswered = false;
+            server.onRequest =
+                c.holder == Holder::Server ? passTheDeadline : std::function<void()>();
+            const QObject thisCase;
+            QObject::connect(&web(), &w_web::attente, &thisCase, [&](bool enCours) {
+                if (enCours && (c.holder == Holder::Status ||
+                                (c.holder == Holder::Connection && testAnswered))) {
+                    passTheDeadline();
+                }
+            });
+            watchdog.arm();
             QElapsedTimer timer;
             timer.start();
-            EXPECT_EQ(web().get(c.url, afficher, 1), QString()) << c.name;
-            EXPECT_LE(timer.elapsed(), 2000) << c.name;
+            EXPECT_EQ(web().get(c.url, afficher, delai), QString()) << c.name;
+            // A minute per case for a faulty program is enough.
+            ASSERT_LT(timer.elapsed(), delai * 1000 / 2) << c.name;
+            EXPECT_FALSE(watchdog.fired) << c.name;
         }
     }
     EXPECT_EQ(server.requestLines.size(), 2) << "the server that never answers was asked";
+    // The system had the question, and every wait ended while it still held it.
+    EXPECT_TRUE(question->asked.tryAcquire(1, 30000));
+    EXPECT_FALSE(question->returned) << "a wait was held by the system's status";
+    question->answer.release();
+    EXPECT_TRUE(QTest::qWaitFor([&question] { return question->returned.load(); }, 30000));
     web().setNetworkStatusForTests({});
-    for (const int socket : waiting) {
-        ::close(socket);
-    }
-    ::close(blackHole);
 }
