@@ -603,7 +603,7 @@ TEST(ConnectionProbe, AnswersAndNeverHoldsItsEndForAQuestionTheSystemLeavesOpen)
     QCoreApplication::sendPostedEvents();
 }
 
-TEST_F(Web, EveryWebCallEndsWithinItsDeadlineAndASecond)
+TEST_F(Web, EveryWebCallEndsAtItsDeadlineWhateverHoldsItUp)
 {
     // A port that never accepts: its queue of connections waiting to be accepted is full, so
     // the system drops every further attempt to connect, as a black hole would.
