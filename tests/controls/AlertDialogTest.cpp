@@ -312,16 +312,14 @@ TEST(AlertDialog, ResponderRecordsEveryCallAndNests)
 }
 
 namespace {
-// Runs the steps once the modal showing has begun; a showing that is still up after five
-// seconds is hidden and reported, so that a fault cannot hang the test.
+// Runs the steps once the modal showing has begun. The steps end the showing; one that is
+// still up a long while after them is hidden and reported, so that a fault cannot hang the test.
 void whileShown(class w_alerte& dialog, std::function<void()> steps)
 {
     QTimer::singleShot(0, &dialog, [&dialog, steps] {
         EXPECT_TRUE(dialog.isVisible() && dialog.isModal());
         steps();
-    });
-    QTimer::singleShot(5000, &dialog, [&dialog] {
-        if (dialog.isVisible()) {
+        if (!QTest::qWaitFor([&dialog] { return !dialog.isVisible(); }, 30000)) {
             ADD_FAILURE() << "the dialog was still shown";
             dialog.hide();
         }

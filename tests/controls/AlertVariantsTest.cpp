@@ -26,13 +26,13 @@ template <class T> T* control(QWidget& dialog, const char* name)
     return found;
 }
 
-// Runs the steps once the modal showing has begun; a showing still up after five seconds is
-// hidden and reported, so that a fault cannot hang the test.
+// Runs the steps once the modal showing has begun. The steps end the showing; one that is
+// still up a long while after them is hidden and reported, so that a fault cannot hang the test.
 void whileShown(class w_alerte& dialog, std::function<void()> steps)
 {
-    QTimer::singleShot(0, &dialog, std::move(steps));
-    QTimer::singleShot(5000, &dialog, [&dialog] {
-        if (dialog.isVisible()) {
+    QTimer::singleShot(0, &dialog, [&dialog, steps = std::move(steps)] {
+        steps();
+        if (!QTest::qWaitFor([&dialog] { return !dialog.isVisible(); }, 30000)) {
             ADD_FAILURE() << "the dialog was still shown";
             dialog.hide();
         }

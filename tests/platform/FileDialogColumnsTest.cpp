@@ -1,5 +1,6 @@
 #include "platform/FileDialogColumns.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -47,8 +48,21 @@ protected:
         dialog->show();
         view = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
         ASSERT_NE(view, nullptr);
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return view->model()->rowCount(view->rootIndex()) == 2 && kindShown() > 0; }));
+        // The model lists both entries and learns their kinds on a thread of its own.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return bothKindsListed() && kindShown() > 0; }, 60000));
+    }
+    bool bothKindsListed() const
+    {
+        const QModelIndex root = view->rootIndex();
+        if (view->model()->rowCount(root) != 2) {
+            return false;
+        }
+        for (int row = 0; row < 2; ++row) {
+            if (view->model()->index(row, k_kindColumn, root).data().toString().isEmpty()) {
+                return false;
+            }
+        }
+        return true;
     }
     // The width the view's delegate needs to show the file's kind whole.
     int kindShown() const
@@ -67,8 +81,11 @@ protected:
     void resizeDialog(int width)
     {
         dialog->resize(width, dialog->height());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->width() == width; }));
-        QTest::qWait(20); // the sizing that follows the list's news
+        ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->width() == width; }, 60000));
+        // What the list hears of its new width and the sizing that follows wait in the event
+        // queue and among the zero timers: they are handed out now.
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
     }
 
     QTemporaryDir folder;

@@ -1,4 +1,5 @@
 #include "ShellFixture.h"
+#include "ThreadCpuTime.h"
 #include "shell/app.h"
 #include "shell/cp_onglets.h"
 #include "shell/w_main.h"
@@ -6,7 +7,6 @@
 #include "tabstrip/CustomTabPanelTabs.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QMenu>
 #include <QStackedWidget>
 #include <QTest>
@@ -251,15 +251,17 @@ TEST(TabContainer, AMillionRememberedCodesOpenEachTabOnceWithoutHoldingTheLaunch
     codes += QByteArray(",1,0,4,-1").repeated(250'000);
     f.writePreferences({{QStringLiteral("onglets_contenu"), QString::fromLatin1(codes)}});
     f.pages.ticksVersion = 200;
-    QElapsedTimer timer;
-    timer.start();
+    const ThreadCpuTime work;
     f.application().Open();
-    const qint64 elapsed = timer.elapsed();
     // Opened in the order stored, 4 then 1 then 0: the objective tab ends in front.
     EXPECT_EQ(tabs(f), (QStringList{"*" + k_objectif + " x", k_texte + " x", k_version + " x"}));
     EXPECT_EQ(f.pages.journal.count(QStringLiteral("montrer texte")), 1);
     EXPECT_EQ(f.pages.journal.count(QStringLiteral("montrer version")), 1);
-    EXPECT_LT(elapsed, 3000);
+    // Reading the codes is linear: the launch takes well under a second of processor time
+    // (about one with the sanitizers), where even the cheapest pass over the codes for each
+    // code, moving them in memory, takes over ten seconds. A busy machine makes the time on the
+    // wall grow many times, the processor time hardly.
+    EXPECT_LT(work.elapsedMilliseconds(), 5000);
 
     // The quit writes the open tabs back, once each.
     f.fenetre().close();

@@ -413,7 +413,8 @@ void checkDetailView(QFileDialog& dialog, const QString& filter)
     ASSERT_NE(view, nullptr);
     const QAbstractItemModel& model = *view->model();
     QModelIndex folderRow;
-    ASSERT_TRUE(QTest::qWaitFor([&] {
+    // The model lists the folder on a thread of its own.
+    const auto listed = [&] {
         const QModelIndex root = view->rootIndex();
         for (int row = 0; row < model.rowCount(root); ++row) {
             if (model.index(row, 0, root).data().toString() == QStringLiteral("classeur")) {
@@ -421,7 +422,8 @@ void checkDetailView(QFileDialog& dialog, const QString& filter)
             }
         }
         return folderRow.isValid() && view->isVisible();
-    }));
+    };
+    ASSERT_TRUE(QTest::qWaitFor(listed, 60000));
     EXPECT_EQ(folderRow.siblingAtColumn(2).data().toString(), QStringLiteral("Dossier"));
 
     const QHeaderView& header = *view->header();

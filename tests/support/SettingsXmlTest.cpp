@@ -1,6 +1,7 @@
 #include "support/SettingsXml.h"
 
-#include <QElapsedTimer>
+#include "ThreadCpuTime.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -188,11 +189,12 @@ TEST(SettingsXml, AnElementCrowdedWithAttributesIsRefusedBeforeItIsParsed)
     }
 
     // Reading such a file takes time in proportion to its size, not to the square of its
-    // attributes (the XML reader alone takes seconds for this one).
+    // attributes: under a millisecond of processor time, where the XML reader alone takes
+    // seconds for this one. A busy machine makes the time on the wall grow many times, the
+    // processor time hardly.
     const QByteArray crowded =
         "<punctavo_medica><a" + attributes(60000, "\"1\"") + ">1</a></punctavo_medica>";
-    QElapsedTimer timer;
-    timer.start();
+    const ThreadCpuTime work;
     EXPECT_EQ(SettingsXml::read(crowded, root).outcome, Outcome::Refused);
-    EXPECT_LT(timer.elapsed(), 500);
+    EXPECT_LT(work.elapsedMilliseconds(), 500);
 }

@@ -1,13 +1,13 @@
 #include "tabstrip/CustomTabPanelTabs.h"
 #include "TabStripFixtures.h"
 #include "TestClock.h"
+#include "ThreadCpuTime.h"
 #include "support/bibliotheque_v2.h"
 #include "tabstrip/CustomTab.h"
 #include "tabstrip/CustomTabGlobals.h"
 #include "tabstrip/TabPictures.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QStackedWidget>
@@ -810,16 +810,19 @@ TEST_F(StripRendering, AThreeTabStripShowsItsFrontTabCloseBoxesAndVeil)
 
 TEST_F(StripRendering, AHugeCaptionIsBuiltQuicklyAndNoLongerThanTheStrip)
 {
-    const QString caption = QString::fromUtf8("Paracétamol 500 mg ").repeated(10'527).left(200'000);
-    ASSERT_EQ(caption.size(), 200'000);
+    const QString caption =
+        QString::fromUtf8("Paracétamol 500 mg ").repeated(105'264).left(2'000'000);
+    ASSERT_EQ(caption.size(), 2'000'000);
     StripWindow window(636);
     CustomTabPanelTabs& strip = window.strip();
-    QElapsedTimer timer;
-    timer.start();
+    const ThreadCpuTime work;
     strip.appendTab(caption, true);
     strip.setCaption(0, caption.toUpper());
     window.render();
-    EXPECT_LT(timer.elapsed(), 500);
+    // Only the start of the caption is measured: a fraction of a second of processor time,
+    // where measuring its two million characters takes several seconds. A busy machine makes
+    // the time on the wall grow many times, the processor time hardly.
+    EXPECT_LT(work.elapsedMilliseconds(), 2000);
     const CustomTab& tab = *strip.tabAt(0);
     EXPECT_LE(tab.width(), 636 - 17);
     EXPECT_TRUE(tab.shownCaption().endsWith(QChar(0x2026)));

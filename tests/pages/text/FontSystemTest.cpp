@@ -47,18 +47,23 @@ TEST(FontSystem, FontCacheToolFailures)
     {
         const char* what;
         QString program;
+        int timeoutMs; // long where the tool's own end must decide
     };
     const Case cases[] = {
-        {"missing", folder.filePath(QStringLiteral("no such tool"))},
-        {"failing", script(folder, QStringLiteral("failing"), "exit 3")},
-        {"crashing", script(folder, QStringLiteral("crashing"), "kill -SEGV $$")},
-        {"hanging", script(folder, QStringLiteral("hanging"), "exec sleep 30")},
+        {"missing", folder.filePath(QStringLiteral("no such tool")), 60000},
+        {"failing", script(folder, QStringLiteral("failing"), "exit 3"), 60000},
+        {"crashing", script(folder, QStringLiteral("crashing"), "kill -SEGV $$"), 60000},
+        {"hanging", script(folder, QStringLiteral("hanging"), "exec sleep 30"), 500},
     };
     for (const Case& c : cases) {
         QElapsedTimer clock;
         clock.start();
-        EXPECT_FALSE(FontSystem::runFontCache(c.program, folder.path(), 500)) << c.what;
-        EXPECT_LT(clock.elapsed(), 5000) << c.what;
+        EXPECT_FALSE(FontSystem::runFontCache(c.program, folder.path(), c.timeoutMs)) << c.what;
+        if (c.timeoutMs < 1000) {
+            // Given up at its timeout, not waited for: however slow the machine, far sooner
+            // than the hung tool or the program's own timeout would end.
+            EXPECT_LT(clock.elapsed(), 20000) << c.what;
+        }
     }
 }
 
