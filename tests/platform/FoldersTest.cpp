@@ -1,9 +1,11 @@
 #include "platform/Folders.h"
+#include "ScopedVariable.h"
 #include "TestFolders.h"
 #include "platform/FileAccess.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -50,8 +52,7 @@ TEST(Folders, TestHooksReplaceAndRestoreTheFolders)
 TEST(Folders, DocumentsFallBackToHomeWhenTheXdgFolderIsMissing)
 {
     QTemporaryDir config;
-    const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
-    qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+    const ScopedVariable configHome("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
 
     QFile dirs(QDir(config.path()).filePath(QStringLiteral("user-dirs.dirs")));
     ASSERT_TRUE(dirs.open(QIODevice::WriteOnly));
@@ -62,12 +63,6 @@ TEST(Folders, DocumentsFallBackToHomeWhenTheXdgFolderIsMissing)
     EXPECT_EQ(Folders::documents(), QDir::homePath());
     QDir().mkpath(documents);
     EXPECT_EQ(Folders::documents(), documents);
-
-    if (oldConfig.isNull()) {
-        qunsetenv("XDG_CONFIG_HOME");
-    } else {
-        qputenv("XDG_CONFIG_HOME", oldConfig);
-    }
 }
 
 TEST(FileAccess, DenialsCoverAPathAndEverythingBelowIt)

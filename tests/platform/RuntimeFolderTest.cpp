@@ -1,4 +1,5 @@
 #include "platform/RuntimeFolder.h"
+#include "ScopedVariable.h"
 #include "platform/RunningInstance.h"
 
 #include <QDir>
@@ -79,30 +80,6 @@ QString tooLongFor(const QString& root, const std::function<QString(const QStrin
     }
     return folder;
 }
-
-// An environment variable for the time of a test.
-class ScopedVariable
-{
-public:
-    ScopedVariable(const char* name, const QByteArray& value)
-        : name(name), wasSet(qEnvironmentVariableIsSet(name)), before(qgetenv(name))
-    {
-        qputenv(name, value);
-    }
-    ~ScopedVariable()
-    {
-        if (wasSet) {
-            qputenv(name, before);
-        } else {
-            qunsetenv(name);
-        }
-    }
-
-private:
-    const char* name;
-    bool wasSet;
-    QByteArray before;
-};
 
 // The places of the test's folders: the session's runtime folder, the temporary folder and the
 // cache folder.

@@ -1,4 +1,5 @@
 #include "platform/TemporaryFolder.h"
+#include "ScopedVariable.h"
 
 #include <QDir>
 #include <QFile>
@@ -47,15 +48,8 @@ TEST(TemporaryFolder, TmpdirServesOnlyWhenItNamesAFolderByAnAbsolutePath)
 // Settled, $TMPDIR is what the program uses, and Qt's temporary folder is the same.
 TEST(TemporaryFolder, SettledQtTakesTheSameFolder)
 {
-    const bool wasSet = qEnvironmentVariableIsSet("TMPDIR");
-    const QByteArray before = qgetenv("TMPDIR");
-    const auto restore = qScopeGuard([&] {
-        if (wasSet) {
-            qputenv("TMPDIR", before);
-        } else {
-            qunsetenv("TMPDIR");
-        }
-    });
+    // Put back as it was once the cases are done.
+    const ScopedVariable tmpdir("TMPDIR", qgetenv("TMPDIR"));
     QTemporaryDir folder;
     const struct
     {

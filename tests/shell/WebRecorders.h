@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ScopedVariable.h"
 #include "support/w_web.h"
 
 #include <QString>
@@ -36,7 +37,6 @@ public:
         w_web().resetForTests();
         w_web().setConnectionTestForTests({});
         w_web().setBrowserForTests({});
-        qunsetenv("PUNCTAVO_WEB_BASE");
     }
     WebRecorders(const WebRecorders&) = delete;
     WebRecorders& operator=(const WebRecorders&) = delete;
@@ -48,4 +48,8 @@ public:
     std::function<void(bool)> pendingAnswer;
     int probes = 0;
     QStringList opened;
+
+private:
+    // Whatever the test sets the web base to, it is put back as it was.
+    const ScopedVariable webBase{"PUNCTAVO_WEB_BASE", qgetenv("PUNCTAVO_WEB_BASE")};
 };

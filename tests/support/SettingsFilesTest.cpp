@@ -1,3 +1,4 @@
+#include "ScopedVariable.h"
 #include "TestFolders.h"
 #include "UnprivilegedChild.h"
 #include "controls/AlertResponder.h"
@@ -548,13 +549,12 @@ TEST_F(SettingsFiles, TheLargestFileTheWriterAcceptsReadsBackWhole)
 TEST_F(SettingsFiles, PreferencesAreFoundWhereTheyWereWritten)
 {
     // The real documents folder of a home of the test's own, without a Documents folder yet.
-    const QByteArray homeBefore = qgetenv("HOME");
-    const QByteArray configBefore = qgetenv("XDG_CONFIG_HOME");
     const QString home = QDir(folders.root()).filePath(QStringLiteral("home"));
-    QDir().mkpath(QDir(folders.root()).filePath(QStringLiteral("config")));
+    const QString config = QDir(folders.root()).filePath(QStringLiteral("config"));
+    QDir().mkpath(config);
     QDir().mkpath(home);
-    qputenv("HOME", QFile::encodeName(home));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(QDir(folders.root()).filePath("config")));
+    const ScopedVariable homeVariable("HOME", QFile::encodeName(home));
+    const ScopedVariable configHome("XDG_CONFIG_HOME", QFile::encodeName(config));
     Folders::setDocumentsForTests({});
 
     program.contenu = 4;
@@ -574,13 +574,6 @@ TEST_F(SettingsFiles, PreferencesAreFoundWhereTheyWereWritten)
     EXPECT_TRUE(importe_preferences());
     EXPECT_EQ(program.contenu, 2);
     EXPECT_TRUE(messages().isEmpty());
-
-    qputenv("HOME", homeBefore);
-    if (configBefore.isEmpty()) {
-        qunsetenv("XDG_CONFIG_HOME");
-    } else {
-        qputenv("XDG_CONFIG_HOME", configBefore);
-    }
 }
 
 TEST_F(SettingsFiles, ATextOfCharactersAFileCannotHoldRestoresAsAnEmptyText)

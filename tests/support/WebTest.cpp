@@ -1,3 +1,4 @@
+#include "ScopedVariable.h"
 #include "TestClock.h"
 #include "TestHttpServer.h"
 #include "controls/AlertResponder.h"
@@ -423,38 +424,10 @@ TEST_F(Web, PagesOpenInTheBrowserOnlyWhenConnected)
     EXPECT_EQ(alerts.calls().first().texte, pasConnecte);
 }
 
-namespace {
-// The web base pointed at the test's own server for the length of a test, then put back.
-class WebBaseOnTestServer
-{
-public:
-    explicit WebBaseOnTestServer(const QString& base)
-        : wasSet(qEnvironmentVariableIsSet(name)), before(qgetenv(name))
-    {
-        qputenv(name, base.toUtf8());
-    }
-    ~WebBaseOnTestServer()
-    {
-        if (wasSet) {
-            qputenv(name, before);
-        } else {
-            qunsetenv(name);
-        }
-    }
-    WebBaseOnTestServer(const WebBaseOnTestServer&) = delete;
-    WebBaseOnTestServer& operator=(const WebBaseOnTestServer&) = delete;
-
-private:
-    static constexpr const char* name = "PUNCTAVO_WEB_BASE";
-    const bool wasSet;
-    const QByteArray before;
-};
-} // namespace
-
 TEST_F(Web, DocumentationPagesGetTheLanguageBeforeTheAnchor)
 {
     // The documentation is on the same web base as the program's other pages.
-    const WebBaseOnTestServer onTestServer(server.base());
+    const ScopedVariable onTestServer("PUNCTAVO_WEB_BASE", server.base().toUtf8());
     const QString base = server.base() + QStringLiteral("utiliser/punctavo/");
     struct Case
     {
@@ -480,7 +453,7 @@ TEST_F(Web, DocumentationPagesGetTheLanguageBeforeTheAnchor)
 
 TEST_F(Web, AnAddressNoBrowserCanOpenIsGivenToTheUser)
 {
-    const WebBaseOnTestServer onTestServer(server.base());
+    const ScopedVariable onTestServer("PUNCTAVO_WEB_BASE", server.base().toUtf8());
     const QString address =
         server.base() + QStringLiteral("utiliser/punctavo/prescriptions.html?lg=fr#ebu");
     const QString notOpened =
