@@ -1,3 +1,4 @@
+#include "AlertDialogFixtures.h"
 #include "TestClock.h"
 #include "TestShellPorts.h"
 #include "controls/AlertResponder.h"
@@ -13,13 +14,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-template <class T> T* control(QWidget& dialog, const char* name)
-{
-    T* found = dialog.findChild<T*>(QLatin1String(name));
-    EXPECT_NE(found, nullptr) << name;
-    return found;
-}
-
 // Ticks the box of a keyed message, which silences the key.
 void silence(class w_alerte& dialog, const QString& clef)
 {
@@ -312,17 +306,12 @@ TEST(AlertDialog, ResponderRecordsEveryCallAndNests)
 }
 
 namespace {
-// Runs the steps once the modal showing has begun. The steps end the showing; one that is
-// still up a long while after them is hidden and reported, so that a fault cannot hang the test.
-void whileShown(class w_alerte& dialog, std::function<void()> steps)
+// Runs the steps once the dialog is up, modal; see whileShown.
+void whileShownModal(class w_alerte& dialog, std::function<void()> steps)
 {
-    QTimer::singleShot(0, &dialog, [&dialog, steps] {
+    whileShown(dialog, [&dialog, steps = std::move(steps)] {
         EXPECT_TRUE(dialog.isVisible() && dialog.isModal());
         steps();
-        if (!QTest::qWaitFor([&dialog] { return !dialog.isVisible(); }, 30000)) {
-            ADD_FAILURE() << "the dialog was still shown";
-            dialog.hide();
-        }
     });
 }
 } // namespace
@@ -336,7 +325,7 @@ TEST(AlertDialog, RealShowingEndsOnlyThroughItsControls)
     auto* box = control<QCheckBox>(dialog, "cb_ne_plus");
 
     // Escape and a reject do nothing; "Annuler" answers false.
-    whileShown(dialog, [&] {
+    whileShownModal(dialog, [&] {
         QTest::keyClick(&dialog, Qt::Key_Escape);
         dialog.reject();
         EXPECT_TRUE(dialog.isVisible());
@@ -348,7 +337,7 @@ TEST(AlertDialog, RealShowingEndsOnlyThroughItsControls)
 
     // Return presses "OK" whatever button has the focus. "OK" carries the default mark, and
     // no other button takes it as the focus moves.
-    whileShown(dialog, [&] {
+    whileShownModal(dialog, [&] {
         QApplication::setActiveWindow(&dialog);
         EXPECT_TRUE(un->isDefault());
         deux->setFocus();
@@ -360,7 +349,7 @@ TEST(AlertDialog, RealShowingEndsOnlyThroughItsControls)
     EXPECT_TRUE(dialog.proposition_ok_annuler(QStringLiteral("q"), QString(), false, 0));
 
     // The user ticks the box of a keyed message and presses "OK": the key is silenced.
-    whileShown(dialog, [&] {
+    whileShownModal(dialog, [&] {
         QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, box->height() / 2));
         QTest::mouseClick(un, Qt::LeftButton);
     });

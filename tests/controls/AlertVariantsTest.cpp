@@ -1,3 +1,4 @@
+#include "AlertDialogFixtures.h"
 #include "TestClock.h"
 #include "TestShellPorts.h"
 #include "controls/AlertResponder.h"
@@ -19,26 +20,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-template <class T> T* control(QWidget& dialog, const char* name)
-{
-    T* found = dialog.findChild<T*>(QLatin1String(name));
-    EXPECT_NE(found, nullptr) << name;
-    return found;
-}
-
-// Runs the steps once the modal showing has begun. The steps end the showing; one that is
-// still up a long while after them is hidden and reported, so that a fault cannot hang the test.
-void whileShown(class w_alerte& dialog, std::function<void()> steps)
-{
-    QTimer::singleShot(0, &dialog, [&dialog, steps = std::move(steps)] {
-        steps();
-        if (!QTest::qWaitFor([&dialog] { return !dialog.isVisible(); }, 30000)) {
-            ADD_FAILURE() << "the dialog was still shown";
-            dialog.hide();
-        }
-    });
-}
-
 void sendMouse(QWidget* widget, QEvent::Type type, QPoint at)
 {
     QMouseEvent event(type, QPointF(at), QPointF(widget->mapToGlobal(at)), Qt::LeftButton,

@@ -1,4 +1,5 @@
 #include "platform/RunningInstance.h"
+#include "FolderEntries.h"
 #include "SameUserChild.h"
 #include "UnprivilegedChild.h"
 #include "platform/RuntimeFolder.h"
@@ -278,10 +279,7 @@ QStringList describe(const QStringList& paths)
         if (S_ISLNK(status.st_mode)) {
             what += QFile::symLinkTarget(path);
         } else if (S_ISDIR(status.st_mode)) {
-            what += QDir(path)
-                        .entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                   QDir::NoDotAndDotDot)
-                        .join(QLatin1Char('|'));
+            what += entriesOf(path).join(QLatin1Char('|'));
         }
         described << what;
     }

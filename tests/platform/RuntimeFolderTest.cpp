@@ -1,4 +1,5 @@
 #include "platform/RuntimeFolder.h"
+#include "FolderEntries.h"
 #include "ScopedVariable.h"
 #include "platform/RunningInstance.h"
 
@@ -58,13 +59,6 @@ ino_t nodeOf(const QString& path)
 {
     struct stat status = {};
     return ::lstat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_ino : 0;
-}
-
-// The entries of a folder, hidden ones too.
-QStringList entries(const QString& folder)
-{
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                  QDir::NoDotAndDotDot);
 }
 
 // A folder below `root` whose name is long enough that the socket's path in the folder `inside`
@@ -218,7 +212,7 @@ TEST(RuntimeFolder, AFallbackOfTheUsersThatOnlyTheUserCouldWriteInIsMadePrivateA
             EXPECT_EQ(found.refusal, QString());
             EXPECT_EQ(describe(fallback), folderOfTheUsers(0700));
             EXPECT_EQ(nodeOf(fallback), node);
-            EXPECT_EQ(entries(fallback), QStringList{QStringLiteral("kept")});
+            EXPECT_EQ(entriesOf(fallback), QStringList{QStringLiteral("kept")});
         }
     }
 }
@@ -282,7 +276,7 @@ TEST(RuntimeFolder, WhatIsNotTheUsersAloneIsLeftAsItIsAndTheNextPlaceServes)
         EXPECT_TRUE(lines[1].contains(cacheFallback)) << lines[1].toStdString();
         EXPECT_EQ(describe(fallback), before);
         EXPECT_EQ(describe(cacheFallback), cacheBefore);
-        EXPECT_TRUE(entries(elsewhere.path()).isEmpty());
+        EXPECT_TRUE(entriesOf(elsewhere.path()).isEmpty());
     }
 }
 
@@ -321,7 +315,7 @@ TEST(RuntimeFolder, NothingIsEverMadeInTheCurrentFolder)
         EXPECT_EQ(found.refusal.isEmpty(), !c.expected.isEmpty()) << found.refusal.toStdString();
         EXPECT_EQ(found.refusal.count(QStringLiteral("son chemin n'est pas absolu")),
                   c.expected.isEmpty() ? 2 : 0);
-        EXPECT_EQ(entries(current.path()), QStringList());
+        EXPECT_EQ(entriesOf(current.path()), QStringList());
     }
 }
 
@@ -344,7 +338,7 @@ TEST(RuntimeFolder, AFolderTooDeepForTheSocketsNameIsRefused)
     const RuntimeFolder inCache =
         RuntimeFolder::find({session, temporary, cache.path()}, k_programme);
     EXPECT_EQ(inCache.path, RuntimeFolder::cacheFallback(cache.path(), k_programme));
-    EXPECT_EQ(entries(temporary), QStringList());
+    EXPECT_EQ(entriesOf(temporary), QStringList());
 
     const RuntimeFolder none = RuntimeFolder::find({session, temporary, cacheHome}, k_programme);
     EXPECT_EQ(none.path, QString());
@@ -353,7 +347,7 @@ TEST(RuntimeFolder, AFolderTooDeepForTheSocketsNameIsRefused)
     for (const QString& line : lines) {
         EXPECT_TRUE(line.contains(QStringLiteral("dépasse 107 octets"))) << line.toStdString();
     }
-    EXPECT_EQ(entries(temporary), QStringList());
+    EXPECT_EQ(entriesOf(temporary), QStringList());
     EXPECT_FALSE(QFileInfo::exists(cacheHome));
 }
 
@@ -368,7 +362,7 @@ TEST(RuntimeFolder, WhereNoFolderCanBeMadeThereIsNone)
     ASSERT_EQ(lines.size(), 2) << found.refusal.toStdString();
     EXPECT_TRUE(lines[0].contains(RuntimeFolder::fallback(missing)));
     EXPECT_TRUE(lines[1].contains(missing + QStringLiteral("/.cache/")));
-    EXPECT_EQ(entries(root.path()), QStringList());
+    EXPECT_EQ(entriesOf(root.path()), QStringList());
 }
 
 // The environment's places: the cache folder is $XDG_CACHE_HOME when absolute, else the

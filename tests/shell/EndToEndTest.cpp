@@ -1,3 +1,4 @@
+#include "FolderEntries.h"
 #include "TestHttpServer.h"
 #include "platform/RunningInstance.h"
 #include "platform/RuntimeFolder.h"
@@ -578,9 +579,7 @@ TEST(EndToEnd, WithoutATemporaryFolderOneProgramRunsAndNothingIsMadeWhereItStart
             QDir(runtime).removeRecursively();
         }
     });
-    const QStringList atTheRoot =
-        QDir(QStringLiteral("/"))
-            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    const QStringList atTheRoot = entriesOf(QStringLiteral("/"));
 
     for (const char* tmpdir : {"/nonexistent", "tmp"}) {
         SCOPED_TRACE(tmpdir);
@@ -630,7 +629,5 @@ TEST(EndToEnd, WithoutATemporaryFolderOneProgramRunsAndNothingIsMadeWhereItStart
             << written.toStdString();
         EXPECT_EQ(tree(current.path()), there);
     }
-    EXPECT_EQ(QDir(QStringLiteral("/"))
-                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
-              atTheRoot);
+    EXPECT_EQ(entriesOf(QStringLiteral("/")), atTheRoot);
 }

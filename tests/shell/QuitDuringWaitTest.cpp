@@ -1,5 +1,6 @@
 #include "ShellFixture.h"
 #include "TestHttpServer.h"
+#include "Watchdog.h"
 #include "WebRecorders.h"
 #include "shell/app.h"
 #include "shell/menu_operateur.h"
@@ -70,22 +71,6 @@ void ask(class w_main& fenetre, Request request)
 // The waits' deadline, a minute: the network's own time-out, which counts real time, would end
 // a wait the quit failed to end only long after the watchdog.
 constexpr int k_delai = 60;
-
-// Ends a wait the quit failed to end after 30 s, so that the case fails instead of hanging.
-struct Watchdog
-{
-    Watchdog()
-    {
-        timer.setSingleShot(true);
-        QObject::connect(&timer, &QTimer::timeout, [this] {
-            fired = true;
-            w_web::abandonner();
-        });
-        timer.start(30000);
-    }
-    QTimer timer;
-    bool fired = false;
-};
 } // namespace
 
 TEST(QuitDuringAWebWait, EndsTheProgramAtOnceWithoutAnythingOfTheAbandonedQuery)
@@ -114,7 +99,8 @@ TEST(QuitDuringAWebWait, EndsTheProgramAtOnceWithoutAnythingOfTheAbandonedQuery)
                 asked = true;
                 ask(f.fenetre(), request);
             };
-            const Watchdog watchdog;
+            Watchdog watchdog(&w_web::abandonner); // ends a wait the quit failed to end
+            watchdog.arm();
             f.application().Open();
             ASSERT_TRUE(asked) << which;
             EXPECT_FALSE(watchdog.fired) << which;
@@ -191,7 +177,8 @@ TEST(QuitDuringAWebWait, TheShortcutQuitsFromTheWaitWindowAndNothingElseActs)
         f.clock.advanceTicks(61);
         turn.start(5);
     };
-    const Watchdog watchdog;
+    Watchdog watchdog(&w_web::abandonner); // ends a wait the quit failed to end
+    watchdog.arm();
     EXPECT_EQ(w_web().get(server.url("x"), true, k_delai), QString());
     ASSERT_TRUE(pressedQ);
     EXPECT_FALSE(watchdog.fired);

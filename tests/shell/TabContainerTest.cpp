@@ -259,8 +259,7 @@ TEST(TabContainer, AMillionRememberedCodesOpenEachTabOnceWithoutHoldingTheLaunch
     EXPECT_EQ(f.pages.journal.count(QStringLiteral("montrer version")), 1);
     // Reading the codes is linear: the launch takes well under a second of processor time
     // (about one with the sanitizers), where even the cheapest pass over the codes for each
-    // code, moving them in memory, takes over ten seconds. A busy machine makes the time on the
-    // wall grow many times, the processor time hardly.
+    // code, moving them in memory, takes over ten seconds.
     EXPECT_LT(work.elapsedMilliseconds(), 5000);
 
     // The quit writes the open tabs back, once each.

@@ -190,8 +190,7 @@ TEST(SettingsXml, AnElementCrowdedWithAttributesIsRefusedBeforeItIsParsed)
 
     // Reading such a file takes time in proportion to its size, not to the square of its
     // attributes: under a millisecond of processor time, where the XML reader alone takes
-    // seconds for this one. A busy machine makes the time on the wall grow many times, the
-    // processor time hardly.
+    // seconds for this one.
     const QByteArray crowded =
         "<punctavo_medica><a" + attributes(60000, "\"1\"") + ">1</a></punctavo_medica>";
     const ThreadCpuTime work;

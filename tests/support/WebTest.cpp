@@ -1,6 +1,7 @@
 #include "ScopedVariable.h"
 #include "TestClock.h"
 #include "TestHttpServer.h"
+#include "Watchdog.h"
 #include "controls/AlertResponder.h"
 #include "platform/MouseCursor.h"
 #include "support/ConnectionProbe.h"
@@ -64,6 +65,12 @@ private:
     std::multimap<qint64, std::function<void()>> actions;
 };
 
+// A watchdog's rescue: the clock moves far past any deadline.
+std::function<void()> farPastEveryDeadline(TestClock& clock)
+{
+    return [&clock] { clock.advanceTicks(24 * 3600 * 60); };
+}
+
 // Calls the action each time the widget comes up.
 class WhenShown : public QObject
 {
@@ -83,31 +90,6 @@ public:
 
 private:
     std::function<void()> action;
-};
-
-// Ends a wait that nothing else ends: after 30 s, moves the clock far past any deadline and
-// says so. A passing run never gets there.
-class Watchdog
-{
-public:
-    explicit Watchdog(TestClock& clock)
-    {
-        timer.setSingleShot(true);
-        QObject::connect(&timer, &QTimer::timeout, [this, &clock] {
-            fired = true;
-            clock.advanceTicks(24 * 3600 * 60);
-        });
-    }
-    // From now on, for one call.
-    void arm()
-    {
-        fired = false;
-        timer.start(30000);
-    }
-    bool fired = false;
-
-private:
-    QTimer timer;
 };
 
 class Web : public testing::Test
@@ -220,7 +202,7 @@ TEST_F(Web, APageIsReadOnlyFromTheServerAskedAndUpToItsLength)
          QString()},
     };
     // Should a wait never end, the watchdog passes its deadline and the case fails.
-    Watchdog watchdog(clock);
+    Watchdog watchdog(farPastEveryDeadline(clock));
     for (const Case& c : cases) {
         web().resetForTests();
         server.status = c.status;
@@ -267,7 +249,7 @@ TEST_F(Web, AServerTooSlowOrSilentGivesNothingAndNoMessage)
         windowShown = true;
         clock.advanceTicks(delai * 60);
     });
-    Watchdog watchdog(clock);
+    Watchdog watchdog(farPastEveryDeadline(clock));
     for (const Case& c : cases) {
         web().resetForTests();
         server.never = !c.late;
@@ -507,7 +489,7 @@ TEST_F(Web, AQuitEndsEveryWaitAtOnceAndLeavesNoMessage)
     // loop; or once the server has the request. The deadline is a minute, so that the
     // network's own time-out, which counts real time, cannot end the wait before the watchdog.
     const auto quit = [] { w_web::abandonner(); };
-    Watchdog watchdog(clock);
+    Watchdog watchdog(farPastEveryDeadline(clock));
     for (const Case& c : cases) {
         web().resetForTests();
         connected = c.testAnswers ? std::optional<bool>(true) : std::nullopt;
@@ -644,7 +626,7 @@ TEST_F(Web, EveryWebCallEndsAtItsDeadlineWhateverHoldsItUp)
     };
     bool testAnswered = false;
     whenAsked = [&testAnswered, this] { testAnswered = connected.has_value(); };
-    Watchdog watchdog(clock);
+    Watchdog watchdog(farPastEveryDeadline(clock));
     for (const Case& c : cases) {
         if (c.holder == Holder::Status) {
             web().setConnectionTestForTests({});

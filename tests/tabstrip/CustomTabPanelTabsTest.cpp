@@ -820,8 +820,7 @@ TEST_F(StripRendering, AHugeCaptionIsBuiltQuicklyAndNoLongerThanTheStrip)
     strip.setCaption(0, caption.toUpper());
     window.render();
     // Only the start of the caption is measured: a fraction of a second of processor time,
-    // where measuring its two million characters takes several seconds. A busy machine makes
-    // the time on the wall grow many times, the processor time hardly.
+    // where measuring its two million characters takes several seconds.
     EXPECT_LT(work.elapsedMilliseconds(), 2000);
     const CustomTab& tab = *strip.tabAt(0);
     EXPECT_LE(tab.width(), 636 - 17);

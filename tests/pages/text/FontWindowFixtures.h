@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FolderEntries.h"
 #include "platform/FontSystem.h"
 #include "support/bibliotheque_v2.h"
 
@@ -117,8 +118,6 @@ public:
 QByteArray resourceFont(const QString& fileName);
 // The bytes of a file; empty when missing.
 QByteArray contentsOf(const QString& path);
-// Every entry of a folder, hidden ones included, sorted by name.
-QStringList entriesOf(const QString& folder);
 // Makes a file with the given bytes, and the folders on its way.
 void writeFile(const QString& path, const QByteArray& bytes);
 
