@@ -1,4 +1,5 @@
 #include "platform/RunningInstance.h"
+#include "ChildEnd.h"
 #include "FolderEntries.h"
 #include "SameUserChild.h"
 #include "UnprivilegedChild.h"
@@ -466,7 +467,7 @@ TEST(RunningInstance, AnotherUsersFilesInTheTemporaryFolderNeitherHoldUpNorSplit
         later.setProcessEnvironment(withoutRuntimeFolder);
         ASSERT_TRUE(SameUserChild::start(later, k_plante, QStringLiteral("lance")));
         EXPECT_TRUE(waitForLine(later, "remis"));
-        EXPECT_TRUE(later.waitForFinished(60000));
+        EXPECT_TRUE(waitForEnd(later, 60000));
         EXPECT_EQ(later.exitCode(), 0);
         EXPECT_EQ(taken(spy, first), (QList<QStringList>{{"/remis"}, {"/fin"}}));
 

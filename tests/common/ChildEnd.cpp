@@ -1,0 +1,11 @@
+#include "ChildEnd.h"
+
+#include <QProcess>
+
+bool waitForEnd(QProcess& child, int ms)
+{
+    if (child.state() != QProcess::NotRunning) {
+        child.waitForFinished(ms);
+    }
+    return child.state() == QProcess::NotRunning;
+}
