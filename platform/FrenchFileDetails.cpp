@@ -19,8 +19,10 @@ QLocale french()
 void FrenchFileDetails::apply(QFileDialog& dialog)
 {
     // A dialog of the desktop's own takes no model: it then only owns this one.
-    dialog.setProxyModel(new FrenchFileDetails(&dialog));
+    dialog.setProxyModel(new FrenchFileDetails(dialog));
 }
+
+FrenchFileDetails::FrenchFileDetails(QFileDialog& dialog) : QIdentityProxyModel(&dialog) {}
 
 QString FrenchFileDetails::size(qint64 bytes)
 {

@@ -10,8 +10,8 @@ class QFileDialog;
 // between a dialog of Qt's own and its file model, this writes them the French way in every
 // locale ("58 octets", "28/12/2026 23:58"), from each file's own size and date. The rest is the
 // file model's: the other columns and the headers, a folder's blank size, and the order of the
-// files, sorted by their sizes and dates themselves, not by these texts. Nothing else in the
-// program changes locale.
+// files, sorted by their sizes and dates themselves, not by these texts. The program's locale
+// is left as it is.
 class FrenchFileDetails : public QIdentityProxyModel
 {
 public:
@@ -26,5 +26,5 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
 
 private:
-    using QIdentityProxyModel::QIdentityProxyModel;
+    explicit FrenchFileDetails(QFileDialog& dialog);
 };

@@ -94,8 +94,8 @@ QString runQtDialog(const FileDialogRequest& request)
         prompt->setWordWrap(true);
         grid->addWidget(prompt, grid->rowCount(), 0, 1, grid->columnCount());
     }
-    // The columns are fitted to the French sizes and dates, and follow the model that
-    // writes them.
+    // The French sizes and dates first: the columns are fitted to them, and follow the
+    // model that writes them.
     FrenchFileDetails::apply(dialog);
     FileDialogColumns::fit(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {

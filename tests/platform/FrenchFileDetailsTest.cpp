@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeView>
+#include <algorithm>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -62,26 +63,27 @@ protected:
         FrenchFileDetails::apply(*dialog);
         view = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
         ASSERT_NE(view, nullptr);
-        // The file model lists the folder on a thread of its own.
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] {
-                return rows().size() == int(std::size(k_entries)) &&
-                       !rows().contains(QModelIndex());
-            },
-            60000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return everyEntryListed(); }, 60000));
     }
 
-    // The rows of the listed folder; an invalid index for an entry whose date is not known yet.
+    // The entries of the folder in the order the view shows them, by their names.
     QList<QModelIndex> rows() const
     {
         const QAbstractItemModel& model = *view->model();
         QList<QModelIndex> listed;
         for (int row = 0; row < model.rowCount(view->rootIndex()); ++row) {
-            const QModelIndex name = model.index(row, Name, view->rootIndex());
-            listed << (name.siblingAtColumn(Modified).data().toString().isEmpty() ? QModelIndex()
-                                                                                  : name);
+            listed << model.index(row, Name, view->rootIndex());
         }
         return listed;
+    }
+    // The file model lists the folder and learns the entries' dates on a thread of its own.
+    bool everyEntryListed() const
+    {
+        const QList<QModelIndex> listed = rows();
+        return listed.size() == qsizetype(std::size(k_entries)) &&
+               std::all_of(listed.cbegin(), listed.cend(), [](const QModelIndex& entry) {
+                   return !entry.siblingAtColumn(Modified).data().toString().isEmpty();
+               });
     }
     QModelIndex row(const char* name) const
     {
