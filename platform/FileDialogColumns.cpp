@@ -1,5 +1,7 @@
 #include "platform/FileDialogColumns.h"
 
+#include "platform/FrenchFileDetails.h"
+
 #include <QAbstractFileIconProvider>
 #include <QDateTime>
 #include <QDir>
@@ -7,7 +9,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
-#include <QLocale>
 #include <QScopedValueRollback>
 #include <QSet>
 #include <QStyle>
@@ -25,21 +26,23 @@ enum Column
     Modified = 3,
 };
 
-// The sizes and dates as the file model writes them: in the system's locale, sizes with
-// three digits before the decimal point, dates with a two-digit day (every month, for the
-// formats that name it).
+// The widest sizes and dates the dialog lists (FrenchFileDetails): in each unit the largest
+// count, written with four digits and a group separator ("1 023 octets", "1 024,00 Mio"), and
+// dates with a two-digit day, in every month.
 QStringList sizeSamples()
 {
-    const qint64 gibibyte = qint64(1) << 30;
-    return {QLocale::system().formattedDataSize(128 * gibibyte + 88 * gibibyte / 100)};
+    QStringList sizes;
+    for (int unit = 1; unit <= 6; ++unit) {
+        sizes << FrenchFileDetails::size((qint64(1) << (10 * unit)) - 1);
+    }
+    return sizes;
 }
 
 QStringList dateSamples()
 {
     QStringList dates;
     for (int month = 1; month <= 12; ++month) {
-        dates << QLocale::system().toString(QDateTime(QDate(2026, month, 28), QTime(23, 58, 58)),
-                                            QLocale::ShortFormat);
+        dates << FrenchFileDetails::date(QDateTime(QDate(2026, month, 28), QTime(23, 58, 58)));
     }
     return dates;
 }

@@ -12,10 +12,11 @@ class QWidget;
 // ("10/29/81 02:02PM" for the date), so that a French header such as "Dernière modification"
 // and a French date are cut short, and at the dialog's usual width the last columns lie
 // beyond the list. This sizes the size, type and date columns for their header texts and for
-// the widest entries the file model writes there, with the view's font, widens the type
-// column for the kinds of the listed files as long as the names keep half of the list,
-// and gives the names the rest of the list's width: whenever the list changes width or other
-// files are listed. A column that the user widens or narrows keeps the user's width.
+// the widest entries the dialog lists there (the French sizes and dates of FrenchFileDetails),
+// with the view's font, widens the type column for the kinds of the listed files as long as
+// the names keep half of the list, and gives the names the rest of the list's width: whenever
+// the list changes width or other files are listed. A column that the user widens or narrows
+// keeps the user's width.
 class FileDialogColumns : public QObject
 {
 public:

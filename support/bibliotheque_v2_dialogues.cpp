@@ -6,6 +6,7 @@
 #include "platform/FileAccess.h"
 #include "platform/FileDialogColumns.h"
 #include "platform/Folders.h"
+#include "platform/FrenchFileDetails.h"
 #include "support/FileType.h"
 
 #include <QCoreApplication>
@@ -93,6 +94,9 @@ QString runQtDialog(const FileDialogRequest& request)
         prompt->setWordWrap(true);
         grid->addWidget(prompt, grid->rowCount(), 0, 1, grid->columnCount());
     }
+    // The French sizes and dates first: the columns are fitted to them, and follow the
+    // model that writes them.
+    FrenchFileDetails::apply(dialog);
     FileDialogColumns::fit(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return {};

@@ -1,5 +1,8 @@
 #include "platform/FileDialogColumns.h"
 
+#include "FolderEntries.h"
+#include "platform/FrenchFileDetails.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -26,9 +29,12 @@ private:
     QString kind;
 };
 
+constexpr int k_sizeColumn = 1;
 constexpr int k_kindColumn = 2;
+constexpr int k_dateColumn = 3;
 
-// A dialog of Qt's own at its usual size, listing a folder and a file, in detail view.
+// A dialog of Qt's own at its usual size, listing a folder and a file (and what else a test
+// puts in the folder), in detail view, with the French sizes and dates.
 class FileDialogColumnsTest : public testing::Test
 {
 protected:
@@ -43,21 +49,23 @@ protected:
         dialog->setOption(QFileDialog::DontUseNativeDialog);
         dialog->setIconProvider(provider.get());
         dialog->setViewMode(QFileDialog::Detail);
+        FrenchFileDetails::apply(*dialog);
         FileDialogColumns::fit(*dialog);
         dialog->resize(627, 410);
         dialog->show();
         view = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
         ASSERT_NE(view, nullptr);
-        // The model lists both entries and learns their kinds on a thread of its own.
-        ASSERT_TRUE(QTest::qWaitFor([&] { return bothKindsListed() && kindShown() > 0; }, 60000));
+        // The model lists the entries and learns their kinds on a thread of its own.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return everyKindListed() && kindShown() > 0; }, 60000));
     }
-    bool bothKindsListed() const
+    bool everyKindListed() const
     {
         const QModelIndex root = view->rootIndex();
-        if (view->model()->rowCount(root) != 2) {
+        const int entries = int(entriesOf(folder.path()).size());
+        if (view->model()->rowCount(root) != entries) {
             return false;
         }
-        for (int row = 0; row < 2; ++row) {
+        for (int row = 0; row < entries; ++row) {
             if (view->model()->index(row, k_kindColumn, root).data().toString().isEmpty()) {
                 return false;
             }
@@ -131,4 +139,25 @@ TEST_F(FileDialogColumnsTest, AColumnTheUserSizedKeepsItsWidth)
     EXPECT_EQ(section(k_kindColumn), 150);
     EXPECT_EQ(view->header()->sectionViewportPosition(3) + section(3), listWidth())
         << "the names take the rest of the list";
+}
+
+// The sizes that take the most room in each unit are written with four digits and a group
+// separator; the dates with every digit.
+TEST_F(FileDialogColumnsTest, TheSizesAndDatesAreShownWhole)
+{
+    for (const qint64 bytes :
+         {qint64(58), qint64(1023), (qint64(1) << 20) - 1, (qint64(1) << 30) - 1}) {
+        QFile file(QDir(folder.path()).filePath(QString::number(bytes)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.resize(bytes)); // a sparse file: no room taken on the disk
+    }
+    open(QStringLiteral("document"));
+    const QModelIndex root = view->rootIndex();
+    for (int row = 0; row < view->model()->rowCount(root); ++row) {
+        for (const int column : {k_sizeColumn, k_dateColumn}) {
+            const QModelIndex entry = view->model()->index(row, column, root);
+            EXPECT_LE(view->sizeHintForIndex(entry).width(), section(column))
+                << entry.data().toString().toStdString();
+        }
+    }
 }

@@ -1,3 +1,5 @@
+#include "ChildEnd.h"
+#include "SameUserChild.h"
 #include "TestFolders.h"
 #include "controls/AlertResponder.h"
 #include "platform/FileAccess.h"
@@ -13,7 +15,9 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -400,6 +404,20 @@ void setChanged(const QString& path)
     ASSERT_EQ(utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
 }
 
+// The row of the entry of that name in a dialog's detail view; none while the model, which
+// lists the folder on a thread of its own, has not listed it.
+QModelIndex listedRow(const QTreeView& view, const QString& name)
+{
+    const QAbstractItemModel& model = *view.model();
+    for (int row = 0; row < model.rowCount(view.rootIndex()); ++row) {
+        const QModelIndex entry = model.index(row, 0, view.rootIndex());
+        if (entry.data().toString() == name) {
+            return entry;
+        }
+    }
+    return {};
+}
+
 // The detail view of the open dialog, as the user sees it at the dialog's own size: the
 // folder in French, every header and a full date whole, every column but the names inside
 // the list.
@@ -413,17 +431,12 @@ void checkDetailView(QFileDialog& dialog, const QString& filter)
     ASSERT_NE(view, nullptr);
     const QAbstractItemModel& model = *view->model();
     QModelIndex folderRow;
-    // The model lists the folder on a thread of its own.
-    const auto listed = [&] {
-        const QModelIndex root = view->rootIndex();
-        for (int row = 0; row < model.rowCount(root); ++row) {
-            if (model.index(row, 0, root).data().toString() == QStringLiteral("classeur")) {
-                folderRow = model.index(row, 0, root);
-            }
-        }
-        return folderRow.isValid() && view->isVisible();
-    };
-    ASSERT_TRUE(QTest::qWaitFor(listed, 60000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            folderRow = listedRow(*view, QStringLiteral("classeur"));
+            return folderRow.isValid() && view->isVisible();
+        },
+        60000));
     EXPECT_EQ(folderRow.siblingAtColumn(2).data().toString(), QStringLiteral("Dossier"));
 
     const QHeaderView& header = *view->header();
@@ -497,6 +510,75 @@ TEST_F(FileDialogs, TheRealDialogsShowTheirColumnsWholeAndInFrench)
         c.open();
         EXPECT_TRUE(shown);
     }
+}
+
+namespace {
+// Set in a child of the test that runs in another locale, to its name.
+const char* const k_localeChild = "PUNCTAVO_TEST_DIALOG_LOCALE";
+} // namespace
+
+// The file model writes sizes and dates in the system's locale, which a process takes from its
+// environment as it starts: each locale is tried in a child of the test started in it.
+TEST_F(FileDialogs, TheRealDialogsWriteSizesAndDatesTheFrenchWayInEveryLocale)
+{
+    const QString locale = qEnvironmentVariable(k_localeChild);
+    if (locale.isEmpty()) {
+        for (const char* name : {"C", "C.UTF-8", "en_US.UTF-8"}) {
+            SCOPED_TRACE(name);
+            QProcess child;
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            for (const char* variable : {"LC_ALL", "LANG"}) {
+                environment.insert(QLatin1String(variable), QLatin1String(name));
+            }
+            child.setProcessEnvironment(environment);
+            child.setProcessChannelMode(QProcess::MergedChannels);
+            ASSERT_TRUE(SameUserChild::start(child, k_localeChild, QLatin1String(name)));
+            ASSERT_TRUE(waitForEnd(child, 120000));
+            EXPECT_TRUE(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0)
+                << child.readAll().toStdString();
+        }
+        return;
+    }
+    // The child, whose own sizes are the locale's.
+    ASSERT_EQ(QLocale::system().formattedDataSize(58), QStringLiteral("58 bytes"))
+        << locale.toStdString();
+    setFileDialogRunnerForTests({});
+    setChanged(folder("Documents/classeur"));
+    const QString notice = QDir(folders.documents()).filePath(QStringLiteral("notice.txt"));
+    {
+        QFile file(notice);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(QByteArray(58, 'x')), 58);
+    }
+    setChanged(notice);
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        shown = true;
+        checkDetailView(*dialog, QString());
+        const QTreeView& view = *dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+        QModelIndex file;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                file = listedRow(view, QStringLiteral("notice.txt"));
+                return file.isValid();
+            },
+            60000));
+        QStringList headers;
+        for (int column = 0; column < view.model()->columnCount(); ++column) {
+            headers << view.model()->headerData(column, Qt::Horizontal).toString();
+        }
+        EXPECT_EQ(headers, QString::fromUtf8("Nom|Taille|Type|Dernière modification").split('|'));
+        EXPECT_EQ(file.siblingAtColumn(1).data().toString(), QStringLiteral("58 octets"));
+        EXPECT_EQ(file.siblingAtColumn(3).data().toString(), QStringLiteral("28/12/2026 23:58"));
+        EXPECT_EQ(listedRow(view, QStringLiteral("classeur")).siblingAtColumn(1).data().toString(),
+                  QString())
+            << "a folder has no size";
+        dialog->reject();
+    });
+    get_readfolderitem(nullptr, nullptr, QStringLiteral("courant"));
+    EXPECT_TRUE(shown);
 }
 
 TEST_F(FileDialogs, OnlyRegularFilesAreOpenedOrTakenFromADrop)
