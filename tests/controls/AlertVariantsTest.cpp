@@ -1,5 +1,6 @@
 #include "AlertDialogFixtures.h"
 #include "InkLines.h"
+#include "MouseGestures.h"
 #include "TestClock.h"
 #include "TestShellPorts.h"
 #include "controls/AlertResponder.h"
@@ -475,12 +476,11 @@ TEST(AlertVariants, TheKeysStillAnswerAfterAClickOrASelectionInTheMessage)
                     QTest::mouseMove(canvas, middle);
                     QTest::mouseRelease(canvas, Qt::LeftButton, {}, middle);
                     break;
-                case TripleClick:
-                    QTest::mouseDClick(canvas, Qt::LeftButton, {}, middle);
-                    QTest::mouseClick(canvas, Qt::LeftButton, {}, middle);
-                    break;
                 case DoubleClick:
-                    QTest::mouseDClick(canvas, Qt::LeftButton, {}, middle);
+                    doubleClick(canvas, middle);
+                    break;
+                case TripleClick:
+                    tripleClick(canvas, middle);
                     break;
                 }
                 selected = !canvas->selectedText().isEmpty();
@@ -515,8 +515,7 @@ TEST(AlertVariants, CtrlCCopiesTheSelectionElseTheWholeMessage)
         type(dialog, Qt::Key_C, Qt::ControlModifier);
         copied.append(clipboard->text());
         const QPoint onFolder = messageLines(canvas).at(1).center();
-        QTest::mouseDClick(canvas, Qt::LeftButton, {}, onFolder);
-        QTest::mouseClick(canvas, Qt::LeftButton, {}, onFolder);
+        tripleClick(canvas, onFolder);
         type(dialog, Qt::Key_C, Qt::ControlModifier);
         copied.append(clipboard->text());
         type(dialog, Qt::Key_A, Qt::ControlModifier);

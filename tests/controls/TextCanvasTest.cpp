@@ -1,4 +1,5 @@
 #include "InkLines.h"
+#include "MouseGestures.h"
 #include "controls/st_bas.h"
 #include "controls/st_centre.h"
 
@@ -6,7 +7,6 @@
 #include <QClipboard>
 #include <QImage>
 #include <QSignalSpy>
-#include <QStyleHints>
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
@@ -245,11 +245,10 @@ TEST(TextCanvas, OneGestureSelectsAWordAnAddressOrAWholeLine)
                           : c.where == End ? QPoint(line.right() - 2, line.center().y())
                                            : middleOf(line);
 
-        QTest::mouseDClick(&canvas, Qt::LeftButton, {}, at);
-        if (c.gesture != DoubleClick) {
-            const int interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
-            QTest::mouseClick(&canvas, Qt::LeftButton, {}, at,
-                              c.gesture == SlowThirdClick ? interval + 1 : -1);
+        if (c.gesture == DoubleClick) {
+            doubleClick(&canvas, at);
+        } else {
+            tripleClick(&canvas, at, c.gesture == SlowThirdClick);
         }
         EXPECT_EQ(canvas.selectedText(), c.selected);
     }
@@ -285,7 +284,7 @@ TEST(TextCanvas, ASelectableTextCopiesItsSelectionElseItsWholeTextAndNeverTakesT
 
     // By default the canvas takes no mouse input and copies nothing.
     clipboard->setText(QStringLiteral("before"));
-    QTest::mouseDClick(&canvas, Qt::LeftButton, {}, onFolder);
+    doubleClick(&canvas, onFolder);
     canvas.selectAll();
     canvas.copy();
     EXPECT_EQ(canvas.selectedText(), QString());
@@ -297,8 +296,7 @@ TEST(TextCanvas, ASelectableTextCopiesItsSelectionElseItsWholeTextAndNeverTakesT
     canvas.copy();
     EXPECT_EQ(clipboard->text(), whole);
 
-    QTest::mouseDClick(&canvas, Qt::LeftButton, {}, onFolder);
-    QTest::mouseClick(&canvas, Qt::LeftButton, {}, onFolder);
+    tripleClick(&canvas, onFolder);
     // The selection shows, and a copy takes it alone.
     EXPECT_NE(canvas.grab().toImage(), unselected);
     canvas.copy();
