@@ -7,9 +7,9 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyleHints>
 #include <QTextLayout>
 #include <cmath>
 
@@ -38,6 +38,36 @@ qreal layOutLines(QTextLayout& layout, int wrapWidth)
     }
     layout.endLayout();
     return y;
+}
+
+// The run of non-blank characters around a position of the laid-out text.
+std::pair<int, int> nonBlankRunAround(const QString& text, int at)
+{
+    int start = at;
+    int end = at;
+    while (start > 0 && !text.at(start - 1).isSpace()) {
+        --start;
+    }
+    while (end < text.size() && !text.at(end).isSpace()) {
+        ++end;
+    }
+    return {start, end};
+}
+
+// The line of the laid-out text around a position, from its first non-blank character to its
+// line end: a folder's name keeps its blanks, the indent before it is left out.
+std::pair<int, int> lineWithoutIndentAround(const QString& text, int at)
+{
+    // lastIndexOf reads a start of -1 as the text's end.
+    const int previousEnd =
+        at > 0 ? static_cast<int>(text.lastIndexOf(QChar::LineSeparator, at - 1)) : -1;
+    const qsizetype nextEnd = text.indexOf(QChar::LineSeparator, at);
+    const int end = nextEnd < 0 ? static_cast<int>(text.size()) : static_cast<int>(nextEnd);
+    int start = previousEnd + 1;
+    while (start < end && text.at(start).isSpace()) {
+        ++start;
+    }
+    return {start, end};
 }
 } // namespace
 
@@ -87,6 +117,9 @@ int st_centre::textHeight(int wrap) const
 bool st_centre::event(QEvent* event)
 {
     const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::Enter && textSelectable && !selecting) {
+        showCursorFor(static_cast<QEnterEvent*>(event)->position());
+    }
     if (event->type() == QEvent::Polish && !opened) {
         opened = true;
         // The control's own settings at opening win over what its owner set before; the
@@ -150,10 +183,9 @@ void st_centre::paintEvent(QPaintEvent*)
 void st_centre::setTextSelectable(bool selectable)
 {
     textSelectable = selectable;
-    setFocusPolicy(selectable ? Qt::ClickFocus : Qt::NoFocus);
-    if (selectable) {
-        setCursor(Qt::IBeamCursor);
-    } else {
+    // The cursor follows the pointer over the text's lines and off them.
+    setMouseTracking(selectable);
+    if (!selectable) {
         unsetCursor();
         clearSelection();
     }
@@ -177,15 +209,34 @@ std::optional<std::pair<int, int>> st_centre::selectionRange() const
     return std::pair(start, std::max(selectionAnchor, selectionPosition) - start);
 }
 
+QString st_centre::copiedText() const
+{
+    return withLineBreaks(Text).replace(QChar::LineSeparator, QLatin1Char('\n'));
+}
+
 QString st_centre::selectedText() const
 {
     const auto range = selectionRange();
-    if (!range) {
-        return {};
+    return range ? copiedText().mid(range->first, range->second) : QString();
+}
+
+void st_centre::selectAll()
+{
+    if (textSelectable) {
+        select(0, static_cast<int>(withLineBreaks(Text).size()));
     }
-    return withLineBreaks(Text)
-        .mid(range->first, range->second)
-        .replace(QChar::LineSeparator, QLatin1Char('\n'));
+}
+
+void st_centre::copy() const
+{
+    if (!textSelectable) {
+        return;
+    }
+    const QString selected = selectedText();
+    const QString text = selected.isEmpty() ? copiedText() : selected;
+    if (!text.isEmpty()) {
+        QGuiApplication::clipboard()->setText(text);
+    }
 }
 
 void st_centre::select(int anchor, int position)
@@ -222,6 +273,44 @@ void st_centre::offerPrimarySelection() const
     }
 }
 
+bool st_centre::isOverText(const QPointF& point) const
+{
+    QTextLayout layout;
+    int paintedHeight = 0;
+    const QPointF origin = layOut(layout, paintedHeight);
+    for (int i = 0; i < layout.lineCount(); ++i) {
+        if (layout.lineAt(i).naturalTextRect().translated(origin).contains(point)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void st_centre::showCursorFor(const QPointF& point)
+{
+    const bool overText = isOverText(point);
+    if (overText == testAttribute(Qt::WA_SetCursor)) {
+        return;
+    }
+    if (overText) {
+        setCursor(Qt::IBeamCursor);
+    } else {
+        unsetCursor();
+    }
+}
+
+bool st_centre::isThirdClick(const QMouseEvent& press) const
+{
+    if (!lastDoubleClick || press.timestamp() < lastDoubleClick->timestamp) {
+        return false;
+    }
+    const QStyleHints* hints = QGuiApplication::styleHints();
+    return press.timestamp() - lastDoubleClick->timestamp <
+               static_cast<quint64>(hints->mouseDoubleClickInterval()) &&
+           (press.position() - lastDoubleClick->point).manhattanLength() <
+               hints->startDragDistance();
+}
+
 void st_centre::mousePressEvent(QMouseEvent* event)
 {
     if (!textSelectable || event->button() != Qt::LeftButton) {
@@ -229,17 +318,27 @@ void st_centre::mousePressEvent(QMouseEvent* event)
         return;
     }
     const int at = positionAt(event->position());
+    if (isThirdClick(*event)) {
+        lastDoubleClick.reset();
+        const auto [start, end] = lineWithoutIndentAround(withLineBreaks(Text), at);
+        select(start, end);
+        offerPrimarySelection();
+        return;
+    }
     select(at, at);
     selecting = true;
 }
 
 void st_centre::mouseMoveEvent(QMouseEvent* event)
 {
-    if (!selecting) {
-        QWidget::mouseMoveEvent(event);
+    if (selecting) {
+        select(selectionAnchor, positionAt(event->position()));
         return;
     }
-    select(selectionAnchor, positionAt(event->position()));
+    if (textSelectable) {
+        showCursorFor(event->position());
+    }
+    QWidget::mouseMoveEvent(event);
 }
 
 void st_centre::mouseReleaseEvent(QMouseEvent* event)
@@ -259,34 +358,11 @@ void st_centre::mouseDoubleClickEvent(QMouseEvent* event)
         QWidget::mouseDoubleClickEvent(event);
         return;
     }
-    const QString text = withLineBreaks(Text);
-    const int at = positionAt(event->position());
-    int start = at;
-    int end = at;
-    while (start > 0 && !text.at(start - 1).isSpace()) {
-        --start;
-    }
-    while (end < text.size() && !text.at(end).isSpace()) {
-        ++end;
-    }
+    const auto [start, end] =
+        nonBlankRunAround(withLineBreaks(Text), positionAt(event->position()));
     select(start, end);
     // The button's release ends the double click; it does not drag the selection further.
     selecting = false;
+    lastDoubleClick = Click{event->timestamp(), event->position()};
     offerPrimarySelection();
-}
-
-void st_centre::keyPressEvent(QKeyEvent* event)
-{
-    if (textSelectable && event->matches(QKeySequence::SelectAll)) {
-        select(0, static_cast<int>(withLineBreaks(Text).size()));
-        return;
-    }
-    if (textSelectable && event->matches(QKeySequence::Copy)) {
-        const QString text = selectedText();
-        if (!text.isEmpty()) {
-            QGuiApplication::clipboard()->setText(text);
-        }
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }

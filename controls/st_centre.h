@@ -19,11 +19,14 @@ class QTextLayout;
 // it then takes size 13 and the centred placement, whatever its owner set before, and raises
 // Open last, so that the owner's handler may change them.
 //
-// The owner may let the user select the text (setTextSelectable): a drag of the mouse selects
-// characters, a double click the run of non-blank characters under it (a word, an address),
-// Ctrl+A the whole text, and Ctrl+C copies the selection. Under X11 a selection made with the
-// mouse is also offered as the primary selection, pasted with the middle button. The
-// selection lasts while Text stays the same; any other key goes to the control's window.
+// The owner may let the user select the text (setTextSelectable). The I-beam then shows over
+// the text's lines, the arrow elsewhere; a drag of the mouse selects characters, a double
+// click the run of non-blank characters under it (a word, an address even when it wraps), a
+// triple click its line (the text between two line ends) without the blanks that indent it.
+// Under X11 a selection made with the mouse is also offered as the primary selection, pasted
+// with the middle button. The selection lasts while Text stays the same. The control never
+// takes the keyboard focus, so that a click on the text leaves the keys where they were: its
+// window passes it the copy keys (selectAll, copy).
 class st_centre : public QWidget
 {
     Q_OBJECT
@@ -59,11 +62,16 @@ public:
     int textHeight(int wrapWidth) const;
     QFont paintFont() const;
 
-    // Off by default: the canvas then takes neither the mouse nor the focus.
+    // Off by default: the canvas then takes no mouse input and copies nothing.
     void setTextSelectable(bool selectable);
     // The selected part of Text, its line ends as LF; "" when nothing is selected.
     QString selectedText() const;
     void clearSelection();
+    // For a selectable text: selects the whole of it.
+    void selectAll();
+    // For a selectable text: puts the selection on the clipboard, or the whole text when
+    // nothing is selected, its line ends as LF.
+    void copy() const;
 
 signals:
     void Open();
@@ -79,7 +87,6 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     // Lays Text out as it is painted: gives the control's height after the paint and where
@@ -92,6 +99,13 @@ private:
     // was made on another text.
     std::optional<std::pair<int, int>> selectionRange() const;
     void offerPrimarySelection() const;
+    // Text as it is laid out, each line end a LF: the text a copy takes its part of.
+    QString copiedText() const;
+    // The I-beam over the text's lines, the window's cursor elsewhere.
+    void showCursorFor(const QPointF& point);
+    bool isOverText(const QPointF& point) const;
+    // A press soon after a double click, near where it was: the third click of a triple one.
+    bool isThirdClick(const QMouseEvent& press) const;
 
     bool opened = false;
     bool textSelectable = false;
@@ -99,4 +113,10 @@ private:
     QString selectionText;  // Text as it was when the selection was made
     int selectionAnchor = 0;
     int selectionPosition = 0;
+    struct Click
+    {
+        quint64 timestamp;
+        QPointF point;
+    };
+    std::optional<Click> lastDoubleClick;
 };

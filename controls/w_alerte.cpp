@@ -13,6 +13,7 @@
 #include "platform/ressources.h"
 #include "support/bibliotheque_v2.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPointer>
@@ -356,11 +357,14 @@ QRect w_alerte::raiseLowerMessage(int height)
     const QRect centre = st_message_centre->geometry();
     st_message_bas->setGeometry(centre.left(), centre.top(), centre.width(), height);
     st_message_centre->move(centre.left(), before.top());
+    // Out of sight, the message canvas holds an earlier message: the copy keys leave it.
+    st_message_centre->setTextSelectable(false);
     return before;
 }
 
 void w_alerte::restoreMessages(const QRect& lowerBefore)
 {
+    st_message_centre->setTextSelectable(true);
     st_message_centre->move(st_message_centre->x(), st_message_bas->y());
     st_message_bas->setGeometry(st_message_bas->x(), lowerBefore.top(), st_message_bas->width(),
                                 lowerBefore.height());
@@ -528,6 +532,23 @@ void w_alerte::returnPressed()
     if (!bt_un->isHidden()) {
         bt_un->click();
     }
+}
+
+void w_alerte::keyPressEvent(QKeyEvent* event)
+{
+    // The message never takes the focus: its copy keys come here from the control that has
+    // it (an entry area copies its own text).
+    if (event->matches(QKeySequence::Copy)) {
+        st_message_centre->copy();
+        event->accept();
+        return;
+    }
+    if (event->matches(QKeySequence::SelectAll)) {
+        st_message_centre->selectAll();
+        event->accept();
+        return;
+    }
+    w_secondaire::keyPressEvent(event);
 }
 
 bool w_alerte::eventFilter(QObject* watched, QEvent* event)

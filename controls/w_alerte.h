@@ -22,7 +22,9 @@ class textfield_reel_positif;
 // questions, questions with two or three answers, and a few entry and link variants. A call
 // configures the window, shows it modally centred over the main window and returns once one
 // of its controls has answered; Escape and the window manager's close end nothing. The
-// message's text can be selected and copied (an address it gives, for instance).
+// message's text can be selected with the mouse (an address it gives, for instance) without
+// taking the keys from the buttons, which keep the focus; Ctrl+C copies the selection, or the
+// whole message when nothing is selected.
 //
 // Any message or question may carry a key (clef): the dialog then offers a "ne plus afficher"
 // box, and a ticked box silences that key, compared without regard to letter case, until the
@@ -77,6 +79,7 @@ public:
 
 protected:
     void returnPressed() override;
+    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -1,4 +1,6 @@
 #include "AlertDialogFixtures.h"
+#include "InkLines.h"
+#include "MouseGestures.h"
 #include "TestClock.h"
 #include "TestShellPorts.h"
 #include "controls/AlertResponder.h"
@@ -17,6 +19,7 @@
 #include <QTest>
 #include <QTextCursor>
 #include <QTimer>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -351,35 +354,197 @@ TEST(AlertVariants, ComplaintOfTheNumberEntryLeavesTheSharedDialogAlone)
     EXPECT_EQ(&w_alerte::availableInstance(), &shared);
 }
 
-TEST(AlertVariants, TheMessageCanBeCopiedAndReturnStillAnswers)
+namespace {
+// A message of several lines, as the text page gives for a character it refuses.
+const QString kRefused = QString::fromUtf8(
+    "Le caractère «\u00A0¤\u00A0» n'est pas accepté par la prescription souhaitée. Supprimez "
+    "le 3e caractère !");
+
+// The lines of the message as they show.
+QList<QRect> messageLines(st_centre* canvas)
+{
+    return inkLines(canvas->grab().toImage(), 0xF2F2F2);
+}
+
+// A key typed as the user types it: to the dialog's window, which hands it to the control that
+// has the focus.
+void type(class w_alerte& dialog, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QTest::keyClick(dialog.windowHandle(), key, modifiers);
+}
+} // namespace
+
+TEST(AlertVariants, TheIBeamShowsOnlyOverTheMessagesLines)
 {
     TestShellPorts shell;
     class w_alerte dialog;
     auto* canvas = control<st_centre>(dialog, "st_message_centre");
-    const QString texte = QString::fromUtf8("La page\u00A0:\r\r  http://127.0.0.1:9/a.html\r\rne "
-                                            "peut pas être ouverte automatiquement.");
-    QGuiApplication::clipboard()->clear();
-    // A click puts the keys on the message: Ctrl+A and Ctrl+C copy it, and Return goes on
-    // to the dialog, which it answers as always.
+    QStringList faults;
+    int iBeams = 0;
+    int arrows = 0;
+    qsizetype lineCount = 0;
     whileShown(dialog, [&] {
         QApplication::setActiveWindow(&dialog);
-        QTest::mouseClick(canvas, Qt::LeftButton, {}, canvas->rect().center());
-        EXPECT_TRUE(QTest::qWaitFor([&] { return canvas->hasFocus(); }));
-        for (const auto& [key, modifiers] :
-             {std::pair(Qt::Key_A, Qt::ControlModifier), std::pair(Qt::Key_C, Qt::ControlModifier),
-              std::pair(Qt::Key_Return, Qt::NoModifier)}) {
-            QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+        const QList<QRect> lines = messageLines(canvas);
+        lineCount = lines.size();
+        // A grid over the whole message area, and the middle of every line.
+        QList<QPoint> points;
+        for (int row = 0; row < 9; ++row) {
+            for (int column = 0; column < 9; ++column) {
+                points.append(QPoint((2 * column + 1) * canvas->width() / 18,
+                                     (2 * row + 1) * canvas->height() / 18));
+            }
         }
+        for (const QRect& line : lines) {
+            points.append(line.center());
+        }
+        // The pointer moves as the user moves it, from a place off the message.
+        QTest::mouseMove(&dialog, QPoint(5, 5));
+        for (const QPoint& point : points) {
+            QTest::mouseMove(canvas, point);
+            const Qt::CursorShape shape = canvas->cursor().shape();
+            const auto near = [&](int dx, int dy) {
+                return std::any_of(lines.cbegin(), lines.cend(), [&](const QRect& line) {
+                    return line.adjusted(-dx, -dy, dx, dy).contains(point);
+                });
+            };
+            // Where the ink is the text; a few pixels around its lines are either.
+            if (near(-1, -1)) {
+                ++iBeams;
+                if (shape != Qt::IBeamCursor) {
+                    faults.append(
+                        QStringLiteral("arrow on text at %1,%2").arg(point.x()).arg(point.y()));
+                }
+            } else if (!near(4, 6)) {
+                ++arrows;
+                if (shape != Qt::ArrowCursor) {
+                    faults.append(
+                        QStringLiteral("no arrow off text at %1,%2").arg(point.x()).arg(point.y()));
+                }
+            }
+        }
+        type(dialog, Qt::Key_Return);
+    });
+    dialog.message(kRefused, QString(), 0);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QStringLiteral("; ")).toStdString();
+    EXPECT_GE(lineCount, 2);
+    EXPECT_GE(iBeams, lineCount);
+    EXPECT_GT(arrows, 60);
+}
+
+TEST(AlertVariants, TheKeysStillAnswerAfterAClickOrASelectionInTheMessage)
+{
+    TestShellPorts shell;
+    class w_alerte dialog;
+    auto* canvas = control<st_centre>(dialog, "st_message_centre");
+    enum Gesture
+    {
+        None,
+        Click,
+        Drag,
+        DoubleClick,
+        TripleClick,
+    };
+    struct Keys
+    {
+        const char* name;
+        QList<QPair<Qt::Key, Qt::KeyboardModifiers>> keys;
+        bool ok; // "OK" answers, else "Annuler"
+    };
+    const Keys keyCases[] = {
+        {"Space", {{Qt::Key_Space, Qt::NoModifier}}, true},
+        {"Return", {{Qt::Key_Return, Qt::NoModifier}}, true},
+        {"keypad Enter", {{Qt::Key_Enter, Qt::KeypadModifier}}, true},
+        {"Tab then Space", {{Qt::Key_Tab, Qt::NoModifier}, {Qt::Key_Space, Qt::NoModifier}}, false},
+    };
+    for (const Gesture gesture : {None, Click, Drag, DoubleClick, TripleClick}) {
+        for (const Keys& keys : keyCases) {
+            SCOPED_TRACE(testing::Message() << "gesture " << gesture << ", " << keys.name);
+            bool selected = false;
+            whileShown(dialog, [&] {
+                QApplication::setActiveWindow(&dialog);
+                const QRect line = messageLines(canvas).at(0);
+                const QPoint middle = line.center();
+                switch (gesture) {
+                case None:
+                    break;
+                case Click:
+                    QTest::mouseClick(canvas, Qt::LeftButton, {}, middle);
+                    break;
+                case Drag:
+                    QTest::mousePress(canvas, Qt::LeftButton, {}, line.topLeft());
+                    QTest::mouseMove(canvas, middle);
+                    QTest::mouseRelease(canvas, Qt::LeftButton, {}, middle);
+                    break;
+                case DoubleClick:
+                    doubleClick(canvas, middle);
+                    break;
+                case TripleClick:
+                    tripleClick(canvas, middle);
+                    break;
+                }
+                selected = !canvas->selectedText().isEmpty();
+                for (const auto& [key, modifiers] : keys.keys) {
+                    type(dialog, key, modifiers);
+                }
+            });
+            EXPECT_EQ(dialog.proposition_ok_annuler(kRefused, QString(), !keys.ok, 0), keys.ok);
+            EXPECT_EQ(selected, gesture != None && gesture != Click);
+        }
+    }
+}
+
+TEST(AlertVariants, CtrlCCopiesTheSelectionElseTheWholeMessage)
+{
+    TestShellPorts shell;
+    class w_alerte dialog;
+    auto* canvas = control<st_centre>(dialog, "st_message_centre");
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    const QString folder = QStringLiteral("/home/utilisatrice/.local/share/fonts/Punctavo Medica");
+    const QString texte = QString::fromUtf8("Le dossier\u00A0:\r\r  ") + folder +
+                          QString::fromUtf8("\r\rne peut pas être ouvert automatiquement.");
+    const QString whole = QString(texte).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+
+    // With the focus where the showing puts it, on "OK": Ctrl+C copies the whole message; a
+    // triple click on the folder's line and Ctrl+C, the folder alone; Ctrl+A and Ctrl+C, the
+    // whole message again. Space then answers.
+    QStringList copied;
+    clipboard->clear();
+    whileShown(dialog, [&] {
+        QApplication::setActiveWindow(&dialog);
+        type(dialog, Qt::Key_C, Qt::ControlModifier);
+        copied.append(clipboard->text());
+        const QPoint onFolder = messageLines(canvas).at(1).center();
+        tripleClick(canvas, onFolder);
+        type(dialog, Qt::Key_C, Qt::ControlModifier);
+        copied.append(clipboard->text());
+        type(dialog, Qt::Key_A, Qt::ControlModifier);
+        type(dialog, Qt::Key_C, Qt::ControlModifier);
+        copied.append(clipboard->text());
+        type(dialog, Qt::Key_Space);
     });
     dialog.message(texte, QString(), 0);
     EXPECT_FALSE(dialog.isVisible());
-    EXPECT_EQ(QGuiApplication::clipboard()->text(),
-              QString(texte).replace(QLatin1Char('\r'), '\n'));
+    EXPECT_EQ(copied, (QStringList{whole, folder, whole}));
 
     // The next showing, even of the same message, starts with nothing selected.
-    AlertResponder responder;
-    dialog.message(texte, QString(), 0);
-    EXPECT_EQ(canvas->selectedText(), QString());
+    {
+        AlertResponder responder;
+        dialog.message(texte, QString(), 0);
+        EXPECT_EQ(canvas->selectedText(), QString());
+    }
+
+    // During a text entry the message stands elsewhere: Ctrl+C on a button copies nothing.
+    clipboard->setText(QStringLiteral("avant"));
+    whileShown(dialog, [&] {
+        QApplication::setActiveWindow(&dialog);
+        control<QPushButton>(dialog, "bt_deux")->setFocus();
+        type(dialog, Qt::Key_C, Qt::ControlModifier);
+        type(dialog, Qt::Key_Space);
+    });
+    QString chaine;
+    EXPECT_FALSE(dialog.saisie_texte(QStringLiteral("Votre texte :"), chaine));
+    EXPECT_EQ(clipboard->text(), QStringLiteral("avant"));
 }
 
 TEST(AlertVariants, WaitNoticeStaysUpWithoutButtons)

@@ -1,10 +1,11 @@
+#include "InkLines.h"
+#include "MouseGestures.h"
 #include "controls/st_bas.h"
 #include "controls/st_centre.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QImage>
-#include <QKeyEvent>
 #include <QSignalSpy>
 #include <QTest>
 #include <functional>
@@ -65,24 +66,6 @@ TEST(TextCanvas, VerticalPlacement)
         EXPECT_EQ(placement.height, c.height) << c.centrage << " " << c.textHeight;
     }
 }
-
-namespace {
-// The rows of the picture that hold a pixel of another colour than the background: the text,
-// whose edges are smoothed into the background.
-QList<int> rowsWithInk(const QImage& image, QRgb background)
-{
-    QList<int> rows;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            if ((image.pixel(x, y) & 0xFFFFFF) != background) {
-                rows.append(y);
-                break;
-            }
-        }
-    }
-    return rows;
-}
-} // namespace
 
 TEST(TextCanvas, PaintsTheBackgroundAndPlacesTheLines)
 {
@@ -178,91 +161,161 @@ TEST(TextCanvas, OpeningSettingsWinOverEarlierOnesAndOpenComesOnceAfterThem)
 }
 
 namespace {
-// The bands of rows that hold ink, one per line of text: first and last row.
-QList<QPair<int, int>> inkBands(const QImage& image, QRgb background)
+// An address that the message's width wraps over three lines, and a folder with a blank.
+const QString kAddress =
+    QStringLiteral("http://127.0.0.1:9/utiliser/punctavo/prescriptions/recommandations-generales/"
+                   "conditionnements-secondaires.html?lg=fr#ebu");
+const QString kFolder = QStringLiteral("/home/utilisatrice/.local/share/fonts/Punctavo Medica");
+
+// The two messages that give a line to copy, indented by two blanks.
+QString pageMessage()
 {
-    QList<QPair<int, int>> bands;
-    for (const int row : rowsWithInk(image, background)) {
-        if (!bands.isEmpty() && bands.last().second == row - 1) {
-            bands.last().second = row;
-        } else {
-            bands.append({row, row});
-        }
-    }
-    return bands;
+    return QString::fromUtf8("La page\u00A0:\r\r  ") + kAddress +
+           QString::fromUtf8("\r\rne peut pas être ouverte automatiquement.");
 }
 
-// The first column with ink between two rows.
-int firstInkColumn(const QImage& image, QRgb background, QPair<int, int> band)
+QString folderMessage()
 {
-    for (int x = 0; x < image.width(); ++x) {
-        for (int y = band.first; y <= band.second; ++y) {
-            if ((image.pixel(x, y) & 0xFFFFFF) != background) {
-                return x;
-            }
-        }
-    }
-    return -1;
+    return QString::fromUtf8("Le dossier\u00A0:\r\r  ") + kFolder +
+           QString::fromUtf8("\r\rne peut pas être ouvert automatiquement.");
 }
 
-// Whether the canvas took the key or left it to its window.
-bool keyTaken(st_centre& canvas, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+constexpr QRgb kBackground = 0xF2F2F2;
+
+// A canvas dressed as the alert's message, shown with that text.
+void showAsMessage(st_centre& canvas, const QString& text)
 {
-    QKeyEvent press(QEvent::KeyPress, key, modifiers);
-    QApplication::sendEvent(&canvas, &press);
-    return press.isAccepted();
+    canvas.resize(372, 226);
+    canvas.BackColor = QColor(kBackground);
+    canvas.Bold = true;
+    canvas.Text = text;
+    canvas.show();
+}
+
+QPoint middleOf(const QRect& line)
+{
+    return QPoint(line.left() + line.width() / 2, line.center().y());
 }
 } // namespace
 
-TEST(TextCanvas, ASelectableTextIsSelectedWithTheMouseOrTheKeysAndCopied)
+TEST(TextCanvas, OneGestureSelectsAWordAnAddressOrAWholeLine)
 {
-    // As wide as the alert's message, where an address this long goes on over two lines.
-    const QString address =
-        QStringLiteral("http://127.0.0.1:9/utiliser/punctavo/prescriptions.html?lg=fr#ebu");
-    st_centre canvas;
-    canvas.resize(372, 226);
-    canvas.BackColor = QColor(0xF2F2F2);
-    canvas.Bold = true;
-    canvas.Text = QString::fromUtf8("La page\u00A0:\r\r  ") + address +
-                  QString::fromUtf8("\r\rne peut pas être ouverte automatiquement.");
-    canvas.show();
-    const QImage image = canvas.grab().toImage();
-    const QList<QPair<int, int>> lines = inkBands(image, 0xF2F2F2);
-    ASSERT_GE(lines.size(), 4);
-    const auto middle = [](QPair<int, int> band) { return (band.first + band.second) / 2; };
-    // A point inside the address's first line, after the two blanks before it.
-    const QPoint onAddress(firstInkColumn(image, 0xF2F2F2, lines.at(1)) + 20, middle(lines.at(1)));
-    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    enum Gesture
+    {
+        DoubleClick,
+        TripleClick,
+        SlowThirdClick, // the third click comes after the double-click time: a click
+    };
+    enum Where
+    {
+        Start, // on the line's first character, past the indent
+        Middle,
+        End,
+    };
+    struct Case
+    {
+        const char* name;
+        QString text;
+        int line; // among the lines that show ink
+        Where where;
+        Gesture gesture;
+        QString selected;
+    };
+    const Case cases[] = {
+        {"address wrapped, first line", pageMessage(), 1, Start, DoubleClick, kAddress},
+        {"address wrapped, last line", pageMessage(), 3, End, DoubleClick, kAddress},
+        {"address, triple", pageMessage(), 2, Middle, TripleClick, kAddress},
+        {"folder, double: up to the blank", folderMessage(), 1, End, DoubleClick,
+         QStringLiteral("Medica")},
+        {"folder, triple at its start", folderMessage(), 1, Start, TripleClick, kFolder},
+        {"folder, triple at its end", folderMessage(), 1, End, TripleClick, kFolder},
+        {"first line, triple at its start", folderMessage(), 0, Start, TripleClick,
+         QString::fromUtf8("Le dossier\u00A0:")},
+        {"folder, slow third click", folderMessage(), 1, End, SlowThirdClick, QString()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        st_centre canvas;
+        canvas.setTextSelectable(true);
+        showAsMessage(canvas, c.text);
+        const QList<QRect> lines = inkLines(canvas.grab().toImage(), kBackground);
+        ASSERT_EQ(lines.size(), c.text == pageMessage() ? 5 : 3);
+        const QRect line = lines.at(c.line);
+        const QPoint at = c.where == Start ? QPoint(line.left() + 2, line.center().y())
+                          : c.where == End ? QPoint(line.right() - 2, line.center().y())
+                                           : middleOf(line);
 
-    // By default the canvas takes neither the mouse nor the keys.
-    EXPECT_EQ(canvas.focusPolicy(), Qt::NoFocus);
-    QTest::mouseDClick(&canvas, Qt::LeftButton, {}, onAddress);
-    EXPECT_FALSE(keyTaken(canvas, Qt::Key_A, Qt::ControlModifier));
-    EXPECT_FALSE(keyTaken(canvas, Qt::Key_C, Qt::ControlModifier));
+        if (c.gesture == DoubleClick) {
+            doubleClick(&canvas, at);
+        } else {
+            tripleClick(&canvas, at, c.gesture == SlowThirdClick);
+        }
+        EXPECT_EQ(canvas.selectedText(), c.selected);
+    }
+}
+
+TEST(TextCanvas, ADragSelectsCharactersWithTheirLineEnds)
+{
+    st_centre canvas;
+    canvas.setTextSelectable(true);
+    showAsMessage(canvas, pageMessage());
+    const QList<QRect> lines = inkLines(canvas.grab().toImage(), kBackground);
+    ASSERT_GE(lines.size(), 2);
+
+    // From the first line's start to the address line's start: the line ends come as LF.
+    const QPoint from(0, lines.at(0).center().y());
+    const QPoint to(0, lines.at(1).center().y());
+    QTest::mousePress(&canvas, Qt::LeftButton, {}, from);
+    QTest::mouseMove(&canvas, to);
+    QTest::mouseRelease(&canvas, Qt::LeftButton, {}, to);
+    EXPECT_EQ(canvas.selectedText(), QString::fromUtf8("La page\u00A0:\n\n"));
+}
+
+TEST(TextCanvas, ASelectableTextCopiesItsSelectionElseItsWholeTextAndNeverTakesTheFocus)
+{
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    st_centre canvas;
+    showAsMessage(canvas, folderMessage());
+    const QImage unselected = canvas.grab().toImage();
+    const QPoint onFolder = middleOf(inkLines(unselected, kBackground).at(1));
+    // The whole text as it is copied: LF line ends, the no-break space kept.
+    const QString whole = QString::fromUtf8("Le dossier\u00A0:\n\n  ") + kFolder +
+                          QString::fromUtf8("\n\nne peut pas être ouvert automatiquement.");
+
+    // By default the canvas takes no mouse input and copies nothing.
+    clipboard->setText(QStringLiteral("before"));
+    doubleClick(&canvas, onFolder);
+    canvas.selectAll();
+    canvas.copy();
     EXPECT_EQ(canvas.selectedText(), QString());
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
+    EXPECT_EQ(clipboard->text(), QStringLiteral("before"));
 
     canvas.setTextSelectable(true);
-    // A double click takes the address whole, up to the blanks around it; Ctrl+C copies it.
-    QTest::mouseDClick(&canvas, Qt::LeftButton, {}, onAddress);
-    EXPECT_EQ(canvas.selectedText(), address);
-    EXPECT_TRUE(keyTaken(canvas, Qt::Key_C, Qt::ControlModifier));
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), address);
-    // The selection shows.
-    EXPECT_NE(canvas.grab().toImage(), image);
+    // Selectable or not, the canvas never takes the keyboard focus.
+    EXPECT_EQ(canvas.focusPolicy(), Qt::NoFocus);
+    canvas.copy();
+    EXPECT_EQ(clipboard->text(), whole);
 
-    // A drag from the first line's start to the address line's start: the line ends come as LF.
-    QTest::mousePress(&canvas, Qt::LeftButton, {}, QPoint(0, middle(lines.at(0))));
-    QTest::mouseMove(&canvas, QPoint(0, middle(lines.at(1))));
-    QTest::mouseRelease(&canvas, Qt::LeftButton, {}, QPoint(0, middle(lines.at(1))));
-    EXPECT_EQ(canvas.selectedText(), QString::fromUtf8("La page\u00A0:\n\n"));
+    tripleClick(&canvas, onFolder);
+    // The selection shows, and a copy takes it alone.
+    EXPECT_NE(canvas.grab().toImage(), unselected);
+    canvas.copy();
+    EXPECT_EQ(clipboard->text(), kFolder);
 
-    EXPECT_TRUE(keyTaken(canvas, Qt::Key_A, Qt::ControlModifier));
-    EXPECT_EQ(canvas.selectedText(), QString(canvas.Text).replace(QLatin1Char('\r'), '\n'));
-    // Other keys, Return among them, are the window's.
-    EXPECT_FALSE(keyTaken(canvas, Qt::Key_Return));
+    canvas.selectAll();
+    EXPECT_EQ(canvas.selectedText(), whole);
 
     // Another text drops the selection.
     canvas.Text = QStringLiteral("Autre");
     EXPECT_EQ(canvas.selectedText(), QString());
+    canvas.copy();
+    EXPECT_EQ(clipboard->text(), QStringLiteral("Autre"));
+
+    // Made unselectable again, it drops its selection and copies nothing.
+    canvas.selectAll();
+    canvas.setTextSelectable(false);
+    EXPECT_EQ(canvas.selectedText(), QString());
+    clipboard->setText(QStringLiteral("before"));
+    canvas.copy();
+    EXPECT_EQ(clipboard->text(), QStringLiteral("before"));
 }
