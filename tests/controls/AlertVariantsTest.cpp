@@ -334,6 +334,8 @@ TEST(AlertVariants, ComplaintOfTheNumberEntryLeavesTheSharedDialogAlone)
     AlertResponder responder;
     class w_alerte& shared = w_alerte();
     EXPECT_EQ(&w_alerte::availableInstance(), &shared);
+    // Whatever an earlier showing left in the shared dialog's message is not the complaint.
+    control<st_centre>(shared, "st_message_centre")->Text.clear();
 
     // A text that is not a number, typed in the shared dialog's own entry: the complaint comes
     // from the second dialog, and the entry goes on with its text back and its answer row.
