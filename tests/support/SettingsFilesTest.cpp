@@ -1,3 +1,4 @@
+#include "ChildEnd.h"
 #include "ScopedVariable.h"
 #include "TestFolders.h"
 #include "UnprivilegedChild.h"
@@ -633,7 +634,7 @@ TEST_F(SettingsFiles, AWritableFileInAReadOnlyFolderIsSaved)
         QProcess child;
         child.setProcessChannelMode(QProcess::MergedChannels);
         ASSERT_TRUE(UnprivilegedChild::start(child, folders.root(), childVariable, path));
-        ASSERT_TRUE(child.waitForFinished(60000));
+        ASSERT_TRUE(waitForEnd(child, 60000));
         EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(child.exitCode(), 0) << child.readAll().toStdString();
     }

@@ -1,5 +1,6 @@
 #include "FontWindowFixtures.h"
 
+#include "ChildEnd.h"
 #include "SameUserChild.h"
 #include "UnprivilegedChild.h"
 
@@ -114,9 +115,14 @@ UnprivilegedRun runAsUnprivilegedUser(const FakeFontSystem& fonts)
         run.output = QStringLiteral("the test program could not be started as another user");
         return run;
     }
-    run.started = child.waitForFinished(60000);
-    run.exitCode = child.exitStatus() == QProcess::NormalExit ? child.exitCode() : -1;
+    run.started = true;
+    // A child still running after a minute fails the test; it is never skipped.
+    const bool ended = waitForEnd(child, 60000);
+    run.exitCode = ended && child.exitStatus() == QProcess::NormalExit ? child.exitCode() : -1;
     run.output = QString::fromLocal8Bit(child.readAll());
+    if (!ended) {
+        run.output += QStringLiteral("\nthe child was still running after a minute");
+    }
     return run;
 }
 

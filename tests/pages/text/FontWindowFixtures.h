@@ -73,7 +73,7 @@ public:
 struct UnprivilegedRun
 {
     bool started = false; // false: no child could be started, and why is in output
-    int exitCode = -1;
+    int exitCode = -1;    // -1: it crashed or had not ended after a minute
     QString output;
 };
 UnprivilegedRun runAsUnprivilegedUser(const FakeFontSystem& fonts);

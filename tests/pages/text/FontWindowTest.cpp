@@ -1,3 +1,4 @@
+#include "ChildEnd.h"
 #include "FontWindowFixtures.h"
 #include "controls/AlertResponder.h"
 #include "controls/st_centre.h"
@@ -5,6 +6,7 @@
 #include "platform/FileAccess.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -721,15 +723,20 @@ TEST_F(FontWindow, AKilledInstallLeavesNothingBehind)
         QProcess child;
         child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         ASSERT_TRUE(startChildOfTheSameUser(child, fonts, QString::number(index)));
+        // The child's lines as they come, those read already included.
         bool stopped = false;
-        while (!stopped && child.waitForReadyRead(60000)) {
-            while (!stopped && child.canReadLine()) {
+        const QDeadlineTimer deadline(60000);
+        while (!stopped) {
+            if (child.canReadLine()) {
                 stopped = child.readLine() == "arrete\n";
+            } else if (child.state() == QProcess::NotRunning ||
+                       !child.waitForReadyRead(int(deadline.remainingTime()))) {
+                break;
             }
         }
         ASSERT_TRUE(stopped) << child.readAll().toStdString();
         child.kill();
-        ASSERT_TRUE(child.waitForFinished(20000));
+        ASSERT_TRUE(waitForEnd(child, 20000));
 
         if (c.unnamedFiles) {
             for (const QString& entry : entriesOf(machineSub())) {
