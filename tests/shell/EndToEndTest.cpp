@@ -126,31 +126,34 @@ int quit(QProcess& program)
 }
 
 // Waits until the program, started with its standard error apart, writes `text` in its trace,
-// passing on what it writes to the test's standard error.
-bool traced(QProcess& program, const QByteArray& text)
+// passing on what it writes to the test's standard error, and adding it to `written` when given.
+bool traced(QProcess& program, const QByteArray& text, QByteArray* written = nullptr)
 {
     program.setReadChannel(QProcess::StandardError);
-    QByteArray written;
+    QByteArray all;
+    const auto found = [&] {
+        if (written) {
+            *written += all;
+        }
+        return all.contains(text);
+    };
     for (QDeadlineTimer deadline(60000); !deadline.hasExpired();) {
         const QByteArray read = program.readAllStandardError();
         std::fwrite(read.constData(), 1, size_t(read.size()), stderr);
-        written += read;
-        if (written.contains(text)) {
-            return true;
-        }
-        if (program.state() == QProcess::NotRunning) {
-            return false;
+        all += read;
+        if (all.contains(text) || program.state() == QProcess::NotRunning) {
+            return found();
         }
         program.waitForReadyRead(1000);
     }
-    return false;
+    return found();
 }
 
 // Waits for the end of the program's launch (2 seconds after its window shows), which the
-// trace tells.
-bool launched(QProcess& program)
+// trace tells; by then it listens wherever it does.
+bool launched(QProcess& program, QByteArray* written = nullptr)
 {
-    return traced(program, "Compilation en debug de la version");
+    return traced(program, "Compilation en debug de la version", written);
 }
 
 // Runs the program until its launch has ended, asks it to quit then and gives back its exit
@@ -675,12 +678,9 @@ void expectOneProgram(const QTemporaryDir& home, const TwoStarts& starts)
     const std::unique_ptr<QProcess> running =
         start(home, starts.first, {}, QProcess::SeparateChannels, current.path(), starts.through);
     const auto ended = qScopeGuard([&] { quit(*running); });
-    // The place in the cache folder serves in every case here.
-    ASSERT_TRUE(listening(
-        RuntimeFolder::cacheFallback(home.filePath(QStringLiteral(".cache")), k_programme)));
-    if (!starts.why.isEmpty()) {
-        EXPECT_TRUE(traced(*running, starts.why));
-    }
+    QByteArray trace;
+    ASSERT_TRUE(launched(*running, &trace));
+    EXPECT_TRUE(trace.contains(starts.why)) << trace.toStdString();
     if (starts.between) {
         starts.between();
     }
@@ -877,15 +877,8 @@ TEST(EndToEnd, TheTraceOnTheStandardErrorHasLinuxLineEnds)
     const std::unique_ptr<QProcess> program =
         start(home, environment, {}, QProcess::SeparateChannels);
     const auto ended = qScopeGuard([&] { quit(*program); });
-    program->setReadChannel(QProcess::StandardError);
     QByteArray written;
-    // Up to the build line's last line.
-    for (QDeadlineTimer deadline(60000); !written.contains("\n à ") && !deadline.hasExpired() &&
-                                         program->state() == QProcess::Running;) {
-        written += program->readAllStandardError();
-        program->waitForReadyRead(1000);
-    }
-    written += program->readAllStandardError();
+    ASSERT_TRUE(traced(*program, "\n à ", &written)); // the build line's last line
     EXPECT_FALSE(written.contains('\r')) << written.toStdString();
     const QList<QByteArray> lines = written.split('\n');
     // Qt names the trace before the first line of each text.
