@@ -426,14 +426,14 @@ TEST(RuntimeFolder, TheWayToTheCacheFolderIsTheUsersOrRoots)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        for (const auto& [path, make] : c.made) {
-            ASSERT_TRUE(make(path)) << path.toStdString();
-        }
         const auto cleanUp = qScopeGuard([&] {
             QDir(home).removeRecursively();
             QFile::remove(sharedCache);
             QDir(sharedCache).removeRecursively();
         });
+        for (const auto& [path, make] : c.made) {
+            ASSERT_TRUE(make(path)) << path.toStdString();
+        }
         const QString cacheHome = c.xdgCacheHome.isEmpty() ? cache : c.xdgCacheHome;
         const QString runtime = RuntimeFolder::cacheFallback(cacheHome, k_programme);
         const RuntimeFolder found =
@@ -442,21 +442,20 @@ TEST(RuntimeFolder, TheWayToTheCacheFolderIsTheUsersOrRoots)
                                  cacheHome,
                                  c.xdgCacheHome.isEmpty() ? home : QString()},
                                 k_programme);
-        // The temporary folder is missing: the place in the cache is the only one.
-        ASSERT_FALSE(found.refusals.isEmpty());
+        // The temporary folder is missing: the place in the cache is the only one, and the
+        // refusal of the temporary folder's comes first.
+        EXPECT_EQ(found.paths, c.atFault.isEmpty() ? QStringList{runtime} : QStringList());
+        EXPECT_EQ(found.refusals.size(), c.atFault.isEmpty() ? 1 : 2);
         if (c.atFault.isEmpty()) {
-            EXPECT_EQ(found.paths, QStringList{runtime});
-            EXPECT_EQ(found.refusals.size(), 1);
             EXPECT_EQ(describe(runtime), folderOfTheUsers(0700));
         } else {
-            EXPECT_EQ(found.paths, QStringList());
-            ASSERT_EQ(found.refusals.size(), 2);
-            EXPECT_TRUE(found.refusals[1].startsWith(
+            const QString refusal = found.refusals.value(1);
+            EXPECT_TRUE(refusal.startsWith(
                 QString::fromUtf8("Dossier d'exécution « %1 » refusé : ").arg(runtime)))
-                << found.refusals[1].toStdString();
-            EXPECT_TRUE(found.refusals[1].contains(QString::fromUtf8("« %1 »").arg(c.atFault)) ||
-                        c.atFault == runtime)
-                << found.refusals[1].toStdString();
+                << refusal.toStdString();
+            EXPECT_TRUE(refusal.contains(QString::fromUtf8("« %1 »").arg(c.atFault)) ||
+                        (c.atFault == runtime && !refusal.isEmpty()))
+                << refusal.toStdString();
         }
         EXPECT_EQ(entriesOf(theirs), QStringList());
         EXPECT_EQ(entriesOf(mine), QStringList());
