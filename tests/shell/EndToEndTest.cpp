@@ -1,5 +1,6 @@
 #include "ChildEnd.h"
 #include "FolderEntries.h"
+#include "MountNamespace.h"
 #include "TestHttpServer.h"
 #include "UnprivilegedChild.h"
 #include "platform/RunningInstance.h"
@@ -821,31 +822,15 @@ TEST(EndToEnd, ARuntimeFolderOnAReadOnlyMountLeavesTheNextPlaceToServe)
     ASSERT_TRUE(QDir().mkdir(session));
     ASSERT_TRUE(
         QFile::setPermissions(session, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-    const QString unshare = QStandardPaths::findExecutable(QStringLiteral("unshare"));
-    const QStringList readOnly = {
-        unshare,
-        QStringLiteral("--mount"),
-        QStringLiteral("--propagation"),
-        QStringLiteral("private"),
-        QStringLiteral("--"),
-        QStringLiteral("sh"),
-        QStringLiteral("-c"),
-        QStringLiteral("mount --bind \"$1\" \"$1\" && mount -o remount,bind,ro \"$1\" && shift && "
-                       "exec \"$@\""),
-        QStringLiteral("sh"),
-        session};
-    QProcess probe;
-    if (!unshare.isEmpty()) {
-        probe.start(readOnly.first(), readOnly.mid(1)
-                                          << QStringLiteral("sh") << QStringLiteral("-c")
-                                          << QStringLiteral("! touch \"$0\"/probe 2>/dev/null")
-                                          << session);
-    }
-    if (unshare.isEmpty() || !waitForEnd(probe, 30000) ||
-        probe.exitStatus() != QProcess::NormalExit || probe.exitCode() != 0) {
+    // Where the folder is read-only indeed.
+    const QStringList readOnly = MountNamespace::command(
+        QStringLiteral("mount --bind \"$1\" \"$1\" && mount -o remount,bind,ro \"$1\""), session,
+        {QStringLiteral("sh"), QStringLiteral("-c"), QStringLiteral("! touch \"$0/probe\""),
+         session});
+    if (readOnly.isEmpty()) {
         GTEST_SKIP() << "no read-only bind mount can be made here (unshare --mount and mount need "
-                        "root and the right to make mount namespaces); the test of a folder "
-                        "where no socket can be made runs in "
+                        "root and the right to make mount namespaces); a folder where no socket "
+                        "can be made is a row of "
                         "EndToEnd.ALaterStartFindsTheRunningProgramWhereverItListens";
     }
     QProcessEnvironment environment = environmentIn(home);
