@@ -16,10 +16,10 @@
 // could write in may hold their names, and is left as it is. Every folder on the way to them,
 // from the temporary folder, the home or $XDG_CACHE_HOME down, must be the user's or root's,
 // and nobody else may write in it unless it is sticky and what lies in it is the user's; each
-// is made or opened in the last without following a link. A folder serves only when the
-// socket's path fits in a local socket's name; one given by a relative path never does, so that
-// nothing is made in the current folder. Every place that does not serve is named with the
-// reason.
+// below the first is made or opened in the last without following a link, and each is judged
+// before anything is made in it. A folder serves only when the socket's path fits in a local
+// socket's name; one given by a relative path never does, so that nothing is made in the
+// current folder. Every place that does not serve is named with the reason.
 class RuntimeFolder
 {
 public:
