@@ -1,23 +1,43 @@
 #include "platform/RunningInstance.h"
 
 #include <QDir>
+#include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
 #include <QStringDecoder>
 #include <QTimer>
+#include <deque>
 #include <memory>
 #include <sys/socket.h>
 #include <unistd.h>
 
-RunningInstance::RunningInstance(const QString& folder, const QString& programName, QObject* parent)
-    : QObject(parent),
-      path(folder.isEmpty() ? QString() : QDir(folder).filePath(socketName(programName)))
+namespace {
+QString lockRefusal(const QString& lockPath, QLockFile::LockError error)
 {
-    connect(&server, &QLocalServer::newConnection, this, [this] {
-        while (QLocalSocket* socket = server.nextPendingConnection()) {
-            receive(socket);
+    switch (error) {
+    case QLockFile::LockFailedError:
+        return QString::fromUtf8("Verrou « %1 » : un autre lancement le tient encore")
+            .arg(lockPath);
+    case QLockFile::PermissionError:
+        return QString::fromUtf8("Verrou « %1 » : il ne peut être créé (droits insuffisants ou "
+                                 "système de fichiers en lecture seule)")
+            .arg(lockPath);
+    default:
+        return QString::fromUtf8("Verrou « %1 » : il ne peut être créé").arg(lockPath);
+    }
+}
+} // namespace
+
+RunningInstance::RunningInstance(const QStringList& folders, const QString& programName,
+                                 QObject* parent)
+    : QObject(parent)
+{
+    for (const QString& folder : folders) {
+        if (!folder.isEmpty()) {
+            paths << QDir(folder).filePath(socketName(programName));
         }
-    });
+    }
+    paths.removeDuplicates();
 }
 
 QString RunningInstance::socketName(const QString& programName)
@@ -25,35 +45,80 @@ QString RunningInstance::socketName(const QString& programName)
     return QStringLiteral("%1-%2").arg(programName).arg(::geteuid());
 }
 
+QStringList RunningInstance::listeningPaths() const
+{
+    QStringList listening;
+    for (const QLocalServer& server : servers) {
+        listening << server.fullServerName();
+    }
+    return listening;
+}
+
 bool RunningInstance::start(const QStringList& files)
 {
-    if (path.isEmpty()) {
-        return true;
+    // Two starts deciding at the same moment must not both find no copy running and both
+    // listen. Each holds the lock of every folder from its first knock until it listens, and
+    // takes them in one order, the same for every start: two starts that share any folder take
+    // turns there, and neither waits for the other in a circle.
+    QStringList inLockOrder = paths;
+    inLockOrder.sort();
+    std::deque<QLockFile> locks;
+    QStringList locked;
+    for (const QString& path : std::as_const(inLockOrder)) {
+        QLockFile& lock = locks.emplace_back(path + QStringLiteral(".lock"));
+        if (lock.tryLock(waits.lockMs)) {
+            locked << path;
+        } else {
+            leftOut << lockRefusal(path + QStringLiteral(".lock"), lock.error());
+        }
     }
-    // Two starts at the same moment must not both find no copy running and both listen.
-    QLockFile verrou(path + QStringLiteral(".lock"));
-    if (!verrou.tryLock(waits.lockMs)) {
-        return true;
+    const QByteArray message = encode(files);
+    for (const QString& path : std::as_const(paths)) {
+        switch (handOver(path, message)) {
+        case Outcome::HandedOver:
+            return false;
+        case Outcome::Foreign:
+            locked.removeOne(path);
+            leftOut << QString::fromUtf8("Socket « %1 » : un programme d'un autre utilisateur y "
+                                         "répond")
+                           .arg(path);
+            break;
+        case Outcome::NoneRunning:
+            break;
+        }
     }
-    switch (handOver(encode(files))) {
-    case Outcome::HandedOver:
-        return false;
-    case Outcome::Foreign:
-        return true;
-    case Outcome::NoneRunning:
-        break;
+    for (const QString& path : std::as_const(paths)) {
+        if (locked.contains(path)) {
+            listen(path);
+        }
     }
-    // A socket that nobody listens on was left by a copy that crashed.
-    QLocalServer::removeServer(path);
-    server.setSocketOptions(QLocalServer::UserAccessOption);
-    server.listen(path);
     return true;
 }
 
-RunningInstance::Outcome RunningInstance::handOver(const QByteArray& message) const
+void RunningInstance::listen(const QString& socketPath)
+{
+    // A socket that nobody listens on was left by a copy that crashed.
+    QLocalServer::removeServer(socketPath);
+    QLocalServer& server = servers.emplace_back();
+    server.setSocketOptions(QLocalServer::UserAccessOption);
+    if (!server.listen(socketPath)) {
+        leftOut << QString::fromUtf8("Socket « %1 » : il ne peut être créé : %2")
+                       .arg(socketPath, server.errorString());
+        servers.pop_back();
+        return;
+    }
+    connect(&server, &QLocalServer::newConnection, this, [this, &server] {
+        while (QLocalSocket* socket = server.nextPendingConnection()) {
+            receive(socket);
+        }
+    });
+}
+
+RunningInstance::Outcome RunningInstance::handOver(const QString& socketPath,
+                                                   const QByteArray& message) const
 {
     QLocalSocket socket;
-    socket.connectToServer(path);
+    socket.connectToServer(socketPath);
     if (!socket.waitForConnected(waits.handOverMs)) {
         return Outcome::NoneRunning;
     }

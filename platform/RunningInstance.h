@@ -5,16 +5,19 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <deque>
 #include <optional>
 
 class QLocalSocket;
 
-// One running copy of a program per user. The first start listens on a local socket in the
-// user's runtime folder (see RuntimeFolder), named after the program and the user's id; a later
-// start finds it there, hands it the files it was given and ends. The socket admits its user
-// alone, and each end checks that the other runs as the same user. A socket left behind by a
-// copy that crashed is replaced; without a runtime folder, or where no socket can be made, the
-// program runs alone.
+// One running copy of a program per user. The first start listens on a local socket in each of
+// the user's runtime folders (see RuntimeFolder), named after the program and the user's id; a
+// later start knocks at each of its own folders in turn, hands the files it was given to the
+// copy that answers and ends. So two starts whose environments name different runtime folders
+// still meet where their folders are the same. The sockets admit their user alone, and each end
+// checks that the other runs as the same user. A socket left behind by a copy that crashed is
+// replaced; a folder where the lock or the socket cannot be made is left out, and the next one
+// serves. Without a folder that serves, the program runs alone.
 //
 // A hand-over is the files' absolute paths in UTF-8, each followed by a NUL byte, at most
 // k_taille_max bytes, sent within k_delai_ms of the connection; anything else is refused
@@ -27,10 +30,11 @@ public:
     static constexpr qsizetype k_taille_max = 64 * 1024;
     static constexpr int k_delai_ms = 2000;
 
-    // The socket goes into the folder; none when the folder is "".
-    RunningInstance(const QString& folder, const QString& programName, QObject* parent = nullptr);
+    // The sockets go into the folders, in their order; none without a folder.
+    RunningInstance(const QStringList& folders, const QString& programName,
+                    QObject* parent = nullptr);
 
-    // The socket's name in the folder: the program's and the user's id.
+    // The socket's name in a folder: the program's and the user's id.
     static QString socketName(const QString& programName);
 
     // How long start() waits at most for another start deciding at the same moment, and for the
@@ -42,8 +46,12 @@ public:
     };
     void setWaits(Waits longest) { waits = longest; }
 
-    // "" without a folder.
-    QString socketPath() const { return path; }
+    // The socket's path in each folder, in the folders' order.
+    QStringList socketPaths() const { return paths; }
+    // Those it listens on, once it has become the running copy.
+    QStringList listeningPaths() const;
+    // Why a folder was left out, in words for the trace, one line a folder.
+    QStringList refusals() const { return leftOut; }
 
     // Either hands the files over to the copy that runs and returns false (this start should
     // end), or becomes the running copy and returns true.
@@ -67,10 +75,12 @@ private:
         NoneRunning,
         Foreign, // a socket of another user's: left alone
     };
-    Outcome handOver(const QByteArray& message) const;
+    Outcome handOver(const QString& socketPath, const QByteArray& message) const;
+    void listen(const QString& socketPath);
     void receive(QLocalSocket* socket);
 
-    QString path;
+    QStringList paths;
+    QStringList leftOut;
     Waits waits;
-    QLocalServer server;
+    std::deque<QLocalServer> servers;
 };

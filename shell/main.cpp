@@ -16,7 +16,8 @@
 
 namespace {
 // The program's trace, silent unless asked for (QT_LOGGING_RULES="punctavo.trace.debug=true"):
-// then on the standard error.
+// then on the standard error, where each of its texts' CR line ends becomes a line feed, so that
+// a terminal shows every line.
 Q_LOGGING_CATEGORY(traceDuProgramme, "punctavo.trace", QtInfoMsg)
 } // namespace
 
@@ -24,28 +25,34 @@ Q_LOGGING_CATEGORY(traceDuProgramme, "punctavo.trace", QtInfoMsg)
 // they are opened once the launch has ended. Nothing else is read from the command line.
 // One copy of the program runs per user: a later start hands its files over to it and ends,
 // having shown and written nothing. Without a runtime folder that is the user's alone, each
-// start runs on its own. The temporary folder is settled before the application object
-// exists, so that the program and Qt use the same.
+// start runs on its own. The temporary folder and the session's runtime folder are settled
+// before the application object exists, so that the program and Qt use the same, and Qt makes
+// nothing in the current folder.
 int main(int argc, char** argv)
 {
     TemporaryFolder::settle();
+    RuntimeFolder::settle();
     PunctavoApplication application(argc, argv);
-    bibliotheque_v2::definir_recepteur_trace(
-        [](const QString& texte) { qCDebug(traceDuProgramme).noquote() << texte; });
+    bibliotheque_v2::definir_recepteur_trace([](const QString& texte) {
+        qCDebug(traceDuProgramme).noquote() << QString(texte).replace(u'\r', u'\n');
+    });
     QStringList documents;
     const QStringList arguments = QApplication::arguments().mid(1);
     for (const QString& argument : arguments) {
         documents.append(QFileInfo(argument).absoluteFilePath());
     }
-    const RuntimeFolder dossierExecution = RuntimeFolder::find(bibliotheque_v2::nom_standard());
-    if (!dossierExecution.refusal.isEmpty()) {
-        bibliotheque_v2::msgdebug(dossierExecution.refusal +
-                                  QString::fromUtf8("\rCe lancement s'exécute seul : les "
-                                                    "lancements suivants ne lui remettront pas "
-                                                    "leurs documents."));
+    const RuntimeFolder dossiersExecution = RuntimeFolder::find(bibliotheque_v2::nom_standard());
+    RunningInstance copieEnCours(dossiersExecution.paths, bibliotheque_v2::nom_standard());
+    const bool enCours = copieEnCours.start(documents);
+    QStringList raisons = dossiersExecution.refusals + copieEnCours.refusals();
+    if (enCours && copieEnCours.listeningPaths().isEmpty()) {
+        raisons << QString::fromUtf8("Ce lancement s'exécute seul : les lancements suivants ne lui "
+                                     "remettront pas leurs documents.");
     }
-    RunningInstance copieEnCours(dossierExecution.path, bibliotheque_v2::nom_standard());
-    if (!copieEnCours.start(documents)) {
+    if (!raisons.isEmpty()) {
+        bibliotheque_v2::msgdebug(raisons.join(QLatin1Char('\r')));
+    }
+    if (!enCours) {
         return 0;
     }
 

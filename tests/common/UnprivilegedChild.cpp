@@ -1,5 +1,6 @@
 #include "UnprivilegedChild.h"
 
+#include "MountNamespace.h"
 #include "SameUserChild.h"
 
 #include <QCoreApplication>
@@ -33,31 +34,13 @@ QString buildTree()
 // folder lies in the tree.
 QStringList hidingBuildTree(const QString& folder)
 {
-    const QString unshare = QStandardPaths::findExecutable(QStringLiteral("unshare"));
     const QString tree = buildTree();
-    if (unshare.isEmpty() || QDir(tree).isRoot() ||
-        (QFileInfo(folder).canonicalFilePath() + QLatin1Char('/'))
-            .startsWith(tree + QLatin1Char('/'))) {
+    if (QDir(tree).isRoot() || (QFileInfo(folder).canonicalFilePath() + QLatin1Char('/'))
+                                   .startsWith(tree + QLatin1Char('/'))) {
         return {};
     }
-    const QStringList hiding{
-        unshare,
-        QStringLiteral("--mount"),
-        QStringLiteral("--propagation"),
-        QStringLiteral("private"),
-        QStringLiteral("--"),
-        QStringLiteral("sh"),
-        QStringLiteral("-c"),
-        QStringLiteral("mount -t tmpfs -o mode=0700 tmpfs \"$1\" && shift && exec \"$@\""),
-        QStringLiteral("sh"),
-        tree};
-    QProcess probe;
-    probe.start(hiding.first(), hiding.mid(1) << QStringLiteral("true"));
-    if (!probe.waitForFinished(10000) || probe.exitStatus() != QProcess::NormalExit ||
-        probe.exitCode() != 0) {
-        return {};
-    }
-    return hiding;
+    return MountNamespace::command(QStringLiteral("mount -t tmpfs -o mode=0700 tmpfs \"$1\""),
+                                   tree);
 }
 
 // A folder of the child's user alone in the child's folder, where the test's clean-up takes it.

@@ -13,10 +13,14 @@
 #include <QLocalSocket>
 #include <QLockFile>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -25,6 +29,12 @@
 
 namespace {
 const QString k_programme = QStringLiteral("programme");
+
+// The program's socket in a folder.
+QString socketIn(const QString& folder)
+{
+    return QDir(folder).filePath(RunningInstance::socketName(k_programme));
+}
 
 // Sends a message as a start of the program would, without any check of its own.
 void send(const QString& path, const QByteArray& message)
@@ -77,12 +87,33 @@ QByteArray listenUntilTheParentCloses(QLocalServer& server, int patience)
     return received;
 }
 
+// Waits for a line that a child writes on its standard output, answering the running copy
+// meanwhile.
+testing::AssertionResult waitForLine(QProcess& child, const QByteArray& line)
+{
+    QByteArray before;
+    for (QDeadlineTimer deadline(60000); !deadline.hasExpired();) {
+        if (child.canReadLine()) {
+            const QByteArray read = child.readLine();
+            if (read == line + '\n') {
+                return testing::AssertionSuccess();
+            }
+            before += read;
+        } else if (child.state() == QProcess::NotRunning) {
+            break;
+        } else {
+            QTest::qWait(10);
+        }
+    }
+    return testing::AssertionFailure() << before.toStdString() << child.readAll().toStdString();
+}
+
 // What the running copy took: it takes every valid hand-over, and a last one is sent after
 // the others, which the running copy takes and judges in the order they came, so that every
 // earlier one has been judged by then.
 QList<QStringList> taken(QSignalSpy& spy, RunningInstance& running)
 {
-    send(running.socketPath(), RunningInstance::encode({QStringLiteral("/fin")}));
+    send(running.listeningPaths().first(), RunningInstance::encode({QStringLiteral("/fin")}));
     QDeadlineTimer deadline(60000);
     while (!deadline.hasExpired() &&
            (spy.isEmpty() || spy.last().first().toStringList() != QStringList{"/fin"})) {
@@ -100,45 +131,157 @@ QList<QStringList> taken(QSignalSpy& spy, RunningInstance& running)
 TEST(RunningInstance, TheFirstStartRunsAndTheNextOnesHandTheirFilesToIt)
 {
     QTemporaryDir runtime;
-    RunningInstance running(runtime.path(), k_programme);
-    EXPECT_EQ(running.socketPath(),
-              QDir(runtime.path()).filePath(QStringLiteral("programme-%1").arg(::geteuid())));
+    RunningInstance running({runtime.path()}, k_programme);
+    EXPECT_EQ(running.socketPaths(),
+              QStringList{
+                  QDir(runtime.path()).filePath(QStringLiteral("programme-%1").arg(::geteuid()))});
     ASSERT_TRUE(running.start({}));
     QSignalSpy spy(&running, &RunningInstance::handedOver);
 
     const QStringList files = {QStringLiteral("/tmp/état du jour.punctavo"),
                                QStringLiteral("/home/x/b.objectif_punctavo")};
-    RunningInstance later(runtime.path(), k_programme);
+    RunningInstance later({runtime.path()}, k_programme);
     EXPECT_FALSE(later.start(files));
-    RunningInstance withoutFiles(runtime.path(), k_programme);
+    RunningInstance withoutFiles({runtime.path()}, k_programme);
     EXPECT_FALSE(withoutFiles.start({}));
     EXPECT_EQ(taken(spy, running), (QList<QStringList>{files, {}, {"/fin"}}));
 
     // Another program's name is another socket.
-    RunningInstance other(runtime.path(), QStringLiteral("autre"));
+    RunningInstance other({runtime.path()}, QStringLiteral("autre"));
     EXPECT_TRUE(other.start(files));
 }
 
 TEST(RunningInstance, ASocketLeftByACrashDoesNotStopTheNextStart)
 {
     QTemporaryDir runtime;
-    RunningInstance next(runtime.path(), k_programme);
+    RunningInstance next({runtime.path()}, k_programme);
     // A socket nobody listens on any more, as a crash leaves it.
     const int left = ::socket(AF_UNIX, SOCK_STREAM, 0);
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
-    const QByteArray path = QFile::encodeName(next.socketPath());
+    const QByteArray path = QFile::encodeName(next.socketPaths().first());
     ASSERT_LT(path.size(), qsizetype(sizeof address.sun_path));
     std::copy(path.begin(), path.end(), address.sun_path);
     ASSERT_EQ(::bind(left, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
     ::close(left);
-    ASSERT_TRUE(QFile::exists(next.socketPath()));
+    ASSERT_TRUE(QFile::exists(next.socketPaths().first()));
 
     EXPECT_TRUE(next.start({}));
     QSignalSpy spy(&next, &RunningInstance::handedOver);
-    RunningInstance later(runtime.path(), k_programme);
+    RunningInstance later({runtime.path()}, k_programme);
     EXPECT_FALSE(later.start({QStringLiteral("/a")}));
     EXPECT_EQ(taken(spy, next), (QList<QStringList>{{"/a"}, {"/fin"}}));
+}
+
+// The running copy listens in every folder it was given; a later start knocks at each of its
+// own in turn and hands its files to the copy that answers in any of them. A start whose
+// folders are all others runs on its own.
+TEST(RunningInstance, ALaterStartFindsTheRunningCopyInAnyOfItsFolders)
+{
+    QTemporaryDir first;
+    QTemporaryDir second;
+    QTemporaryDir third;
+    QTemporaryDir elsewhere;
+    RunningInstance running({first.path(), second.path(), third.path()}, k_programme);
+    ASSERT_TRUE(running.start({}));
+    EXPECT_EQ(
+        running.listeningPaths(),
+        (QStringList{socketIn(first.path()), socketIn(second.path()), socketIn(third.path())}));
+    EXPECT_EQ(running.refusals(), QStringList());
+    QSignalSpy spy(&running, &RunningInstance::handedOver);
+
+    const struct
+    {
+        const char* file;
+        QStringList folders;
+    } cases[] = {
+        {"/the first", {first.path()}},
+        {"/the last", {third.path()}},
+        {"/after one where none runs", {elsewhere.path(), second.path()}},
+        {"/in another order", {third.path(), first.path()}},
+    };
+    QStringList handedOver;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        RunningInstance later(c.folders, k_programme);
+        EXPECT_FALSE(later.start({QLatin1String(c.file)}));
+        EXPECT_EQ(later.listeningPaths(), QStringList());
+        handedOver << QLatin1String(c.file);
+    }
+    // Each socket's hand-overs are taken in the order they came, not those of different
+    // sockets.
+    for (QDeadlineTimer deadline(60000);
+         spy.size() < handedOver.size() && !deadline.hasExpired();) {
+        QTest::qWait(10);
+    }
+    QStringList taken;
+    for (const QList<QVariant>& signal : std::as_const(spy)) {
+        taken << signal.first().toStringList();
+    }
+    taken.sort();
+    handedOver.sort();
+    EXPECT_EQ(taken, handedOver);
+
+    RunningInstance apart({elsewhere.path()}, k_programme);
+    EXPECT_TRUE(apart.start({}));
+    EXPECT_EQ(apart.listeningPaths(), QStringList{socketIn(elsewhere.path())});
+}
+
+// A folder where the lock or the socket cannot be made is left out, with the reason, and the
+// next folder serves: the running copy listens there, and a later start given the same folders
+// hands its files over. Root may write anywhere: run as root, the test starts itself again as an
+// unprivileged user, who runs the cases.
+TEST(RunningInstance, AFolderWhereTheLockOrTheSocketCannotBeMadeIsLeftOut)
+{
+    const char* childVariable = "PUNCTAVO_TEST_LEFT_OUT";
+    if (::geteuid() == 0 && !qEnvironmentVariableIsSet(childVariable)) {
+        if (!UnprivilegedChild::available()) {
+            GTEST_SKIP() << "root, and setpriv is missing: every folder may be written";
+        }
+        QTemporaryDir programs;
+        QFile::setPermissions(programs.path(), QFile::Permissions(0x7755));
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedChannels);
+        ASSERT_TRUE(UnprivilegedChild::start(child, programs.path(), childVariable, {}));
+        ASSERT_TRUE(waitForEnd(child, 120000));
+        EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(child.exitCode(), 0);
+        return;
+    }
+    const struct
+    {
+        const char* what;
+        std::function<bool(const QString&)> spoil;
+        const char* refusal; // %1: the socket's path
+    } cases[] = {
+        {"a folder the user may not write in",
+         [](const QString& folder) {
+             return ::chmod(QFile::encodeName(folder).constData(), 0500) == 0;
+         },
+         "Verrou « %1.lock » : il ne peut être créé"},
+        {"a folder standing at the socket's name",
+         [](const QString& folder) { return QDir().mkdir(socketIn(folder)); },
+         "Socket « %1 » : il ne peut être créé"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir spoilt;
+        QTemporaryDir next;
+        ASSERT_TRUE(c.spoil(spoilt.path()));
+        const auto writable =
+            qScopeGuard([&] { ::chmod(QFile::encodeName(spoilt.path()).constData(), 0700); });
+        RunningInstance running({spoilt.path(), next.path()}, k_programme);
+        ASSERT_TRUE(running.start({}));
+        EXPECT_EQ(running.listeningPaths(), QStringList{socketIn(next.path())});
+        ASSERT_EQ(running.refusals().size(), 1);
+        EXPECT_TRUE(running.refusals()[0].startsWith(
+            QString::fromUtf8(c.refusal).arg(socketIn(spoilt.path()))))
+            << running.refusals()[0].toStdString();
+        QSignalSpy spy(&running, &RunningInstance::handedOver);
+        RunningInstance later({spoilt.path(), next.path()}, k_programme);
+        EXPECT_FALSE(later.start({QStringLiteral("/remis")}));
+        EXPECT_EQ(taken(spy, running), (QList<QStringList>{{"/remis"}, {"/fin"}}));
+    }
 }
 
 TEST(RunningInstance, AHandOverIsTakenOnlyWhole)
@@ -156,23 +299,23 @@ TEST(RunningInstance, AHandOverIsTakenOnlyWhole)
         {"not UTF-8", QByteArray("/a\xE9t\xE9\0", 6)},
     };
     QTemporaryDir runtime;
-    RunningInstance running(runtime.path(), k_programme);
+    RunningInstance running({runtime.path()}, k_programme);
     ASSERT_TRUE(running.start({}));
     QSignalSpy spy(&running, &RunningInstance::handedOver);
     for (const Case& c : cases) {
-        send(running.socketPath(), c.message);
+        send(running.socketPaths().first(), c.message);
         EXPECT_EQ(taken(spy, running), QList<QStringList>{{"/fin"}}) << c.name;
     }
     // The longest message is taken; encoding keeps whole paths only.
     const QString longest = QLatin1Char('/') + QString(RunningInstance::k_taille_max - 2, 'a');
     EXPECT_EQ(RunningInstance::encode({longest, QStringLiteral("/b")}).size(),
               RunningInstance::k_taille_max);
-    send(running.socketPath(), RunningInstance::encode({longest}));
+    send(running.socketPaths().first(), RunningInstance::encode({longest}));
     EXPECT_EQ(taken(spy, running), (QList<QStringList>{{longest}, {"/fin"}}));
 
     // A start that says nothing is let go after a while.
     QLocalSocket silent;
-    silent.connectToServer(running.socketPath());
+    silent.connectToServer(running.socketPaths().first());
     ASSERT_TRUE(silent.waitForConnected(30000));
     QElapsedTimer timer;
     timer.start();
@@ -226,33 +369,31 @@ TEST(RunningInstance, AnotherUsersProgramIsTurnedAwayBothWays)
         EXPECT_EQ(process.exitCode(), 0) << process.readAll().toStdString();
     };
 
-    RunningInstance running(runtime.path(), k_programme);
+    RunningInstance running({runtime.path()}, k_programme);
     ASSERT_TRUE(running.start({}));
     // The socket admits its user alone; opened to all, the check of the other end remains.
-    EXPECT_EQ(QFileInfo(running.socketPath()).permissions() &
+    EXPECT_EQ(QFileInfo(running.socketPaths().first()).permissions() &
                   (QFile::WriteOther | QFile::WriteGroup),
               QFile::Permissions());
-    QFile::setPermissions(running.socketPath(), all);
+    QFile::setPermissions(running.socketPaths().first(), all);
     QSignalSpy spy(&running, &RunningInstance::handedOver);
     QProcess sender;
-    child(QStringLiteral("sends ") + running.socketPath(), sender);
+    child(QStringLiteral("sends ") + running.socketPaths().first(), sender);
     waitFor(sender);
     EXPECT_EQ(taken(spy, running), QList<QStringList>{{"/fin"}});
 
-    // Another user listens where this user's start of another program looks.
-    RunningInstance mine(runtime.path(), QStringLiteral("prefere"));
+    // Another user listens where this user's start of another program looks first: that folder
+    // is left out, and the start listens in the next.
+    QTemporaryDir own;
+    RunningInstance mine({runtime.path(), own.path()}, QStringLiteral("prefere"));
     QProcess listener;
-    child(QStringLiteral("listens ") + mine.socketPath(), listener);
-    bool ready = false;
-    for (QDeadlineTimer deadline(30000); !ready && !deadline.hasExpired();) {
-        if (listener.canReadLine()) {
-            ready = listener.readLine() == "pret\n";
-        } else {
-            listener.waitForReadyRead(100);
-        }
-    }
-    ASSERT_TRUE(ready);
+    child(QStringLiteral("listens ") + mine.socketPaths().first(), listener);
+    ASSERT_TRUE(waitForLine(listener, "pret"));
     EXPECT_TRUE(mine.start({QStringLiteral("/secret")}));
+    EXPECT_EQ(mine.listeningPaths(), QStringList{mine.socketPaths().last()});
+    ASSERT_EQ(mine.refusals().size(), 1);
+    EXPECT_TRUE(mine.refusals()[0].contains(mine.socketPaths().first()))
+        << mine.refusals()[0].toStdString();
     listener.closeWriteChannel();
     waitFor(listener);
 }
@@ -285,27 +426,6 @@ QStringList describe(const QStringList& paths)
         described << what;
     }
     return described;
-}
-
-// Waits for a line that a child writes on its standard output, answering the running copy
-// meanwhile.
-testing::AssertionResult waitForLine(QProcess& child, const QByteArray& line)
-{
-    QByteArray before;
-    for (QDeadlineTimer deadline(60000); !deadline.hasExpired();) {
-        if (child.canReadLine()) {
-            const QByteArray read = child.readLine();
-            if (read == line + '\n') {
-                return testing::AssertionSuccess();
-            }
-            before += read;
-        } else if (child.state() == QProcess::NotRunning) {
-            break;
-        } else {
-            QTest::qWait(10);
-        }
-    }
-    return testing::AssertionFailure() << before.toStdString() << child.readAll().toStdString();
 }
 
 // Another user's items planted in the temporary folder, as the child of the test that plants
@@ -398,7 +518,7 @@ TEST(RunningInstance, AnotherUsersFilesInTheTemporaryFolderNeitherHoldUpNorSplit
         const QStringList task = childTask.split(QLatin1Char('\n'));
         if (task.first() == QLatin1String("lance")) {
             // A later start, as the program makes it: from the environment.
-            RunningInstance later(RuntimeFolder::find(k_programme).path, k_programme);
+            RunningInstance later(RuntimeFolder::find(k_programme).paths, k_programme);
             const bool runs = later.start({QStringLiteral("/remis")});
             QFile out;
             ASSERT_TRUE(out.open(stdout, QIODevice::WriteOnly));
@@ -431,8 +551,7 @@ TEST(RunningInstance, AnotherUsersFilesInTheTemporaryFolderNeitherHoldUpNorSplit
         QTemporaryDir cache;
         const QString fallback = RuntimeFolder::fallback(temporary.path());
         const QStringList task = {QStringLiteral("plante"), QString::fromUtf8(c.kind),
-                                  RunningInstance(temporary.path(), k_programme).socketPath(),
-                                  fallback, RunningInstance(fallback, k_programme).socketPath()};
+                                  socketIn(temporary.path()), fallback, socketIn(fallback)};
         // The children know no runtime folder and take the stand-in for the temporary folder;
         // so Qt's own runtime files of the other user go there too, not into the machine's.
         // The later start has the stand-in for the user's cache (the other user one of its
@@ -452,14 +571,14 @@ TEST(RunningInstance, AnotherUsersFilesInTheTemporaryFolderNeitherHoldUpNorSplit
         timer.start();
         const RuntimeFolder folder =
             RuntimeFolder::find({{}, temporary.path(), cache.path()}, k_programme);
-        RunningInstance first(folder.path, k_programme);
+        RunningInstance first(folder.paths, k_programme);
         first.setWaits({k_longue_attente_ms, k_longue_attente_ms});
         EXPECT_TRUE(first.start({}));
         EXPECT_LT(timer.elapsed(), k_retard_max_ms);
-        EXPECT_EQ(folder.path, c.inTheCache
-                                   ? RuntimeFolder::cacheFallback(cache.path(), k_programme)
-                                   : fallback);
-        EXPECT_EQ(folder.refusal, QString());
+        const QString inTheCache = RuntimeFolder::cacheFallback(cache.path(), k_programme);
+        EXPECT_EQ(folder.paths,
+                  c.inTheCache ? QStringList{inTheCache} : (QStringList{fallback, inTheCache}));
+        EXPECT_EQ(folder.refusals.size(), c.inTheCache ? 1 : 0);
         QSignalSpy spy(&first, &RunningInstance::handedOver);
 
         QProcess later;
@@ -479,4 +598,75 @@ TEST(RunningInstance, AnotherUsersFilesInTheTemporaryFolderNeitherHoldUpNorSplit
         EXPECT_EQ(planter.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(planter.exitCode(), 0) << planter.readAll().toStdString();
     }
+}
+
+// Starts at the same moment whose folders differ but meet in one make one running copy: each
+// takes the folders' locks in one order, so that they take turns where they meet and never wait
+// for each other in a circle. Each start is a child of the test of the same user, held until
+// every one is ready and then let go at once; the one that runs takes the others' files.
+TEST(RunningInstance, StartsAtTheSameMomentWhoseFoldersMeetMakeOneRunningCopy)
+{
+    const char* childVariable = "PUNCTAVO_TEST_SAME_MOMENT";
+    if (qEnvironmentVariableIsSet(childVariable)) {
+        // The number of the other starts, then the folders.
+        QStringList task = qEnvironmentVariable(childVariable).split(QLatin1Char('\n'));
+        const int others = task.takeFirst().toInt();
+        RunningInstance start(task, k_programme);
+        start.setWaits({k_longue_attente_ms, k_longue_attente_ms});
+        QSignalSpy spy(&start, &RunningInstance::handedOver);
+        QFile out;
+        ASSERT_TRUE(out.open(stdout, QIODevice::WriteOnly));
+        out.write("pret\n");
+        out.flush();
+        char go = 0;
+        ASSERT_EQ(::read(0, &go, 1), 1);
+        const bool runs = start.start({QStringLiteral("/remis")});
+        out.write(runs ? "seul\n" : "remis\n");
+        out.flush();
+        if (runs) {
+            for (QDeadlineTimer deadline(60000); spy.size() < others && !deadline.hasExpired();) {
+                QTest::qWait(10);
+            }
+            out.write("recu " + QByteArray::number(spy.size()) + '\n');
+        }
+        return;
+    }
+    QTemporaryDir a;
+    QTemporaryDir b;
+    QTemporaryDir c;
+    const QList<QStringList> starts = {
+        {a.path(), c.path()}, {b.path(), c.path()}, {c.path(), a.path()},
+        {c.path(), b.path()}, {c.path()},           {a.path(), b.path(), c.path()},
+    };
+    std::vector<std::unique_ptr<QProcess>> children;
+    for (const QStringList& folders : starts) {
+        auto& child = children.emplace_back(std::make_unique<QProcess>());
+        child->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        ASSERT_TRUE(SameUserChild::start(*child, childVariable,
+                                         QString::number(starts.size() - 1) + QLatin1Char('\n') +
+                                             folders.join(QLatin1Char('\n'))));
+    }
+    for (const auto& child : children) {
+        ASSERT_TRUE(waitForLine(*child, "pret"));
+    }
+    for (const auto& child : children) {
+        child->write("g");
+    }
+    for (const auto& child : children) {
+        child->waitForBytesWritten(30000);
+    }
+    // What each said, among the lines of its test run.
+    QStringList outcomes;
+    for (const auto& child : children) {
+        EXPECT_TRUE(waitForEnd(*child, 120000));
+        EXPECT_EQ(child->exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(child->exitCode(), 0);
+        const QStringList said =
+            QString::fromUtf8(child->readAllStandardOutput())
+                .split(QLatin1Char('\n'))
+                .filter(QRegularExpression(QStringLiteral("^(seul|remis|recu \\d+)$")));
+        outcomes << said.join(QLatin1Char(' '));
+    }
+    outcomes.sort();
+    EXPECT_EQ(outcomes, (QStringList{"remis", "remis", "remis", "remis", "remis", "seul recu 5"}));
 }

@@ -96,13 +96,15 @@ struct Folders
 } // namespace
 
 // The session's runtime folder is not the program's: it serves as it is or not at all, and is
-// never changed; without it the fallback in the temporary folder serves.
+// never changed; the fallbacks serve after it, or without it. Every place that does not serve
+// is named for the trace.
 TEST(RuntimeFolder, XdgRuntimeDirServesWhenItIsAFolderOfTheUsersAlone)
 {
     const Folders folders;
     const QString fallback = folders.fallback();
     EXPECT_EQ(QDir(fallback).dirName().left(8), QStringLiteral("runtime-"));
     EXPECT_EQ(QFileInfo(fallback).absolutePath(), folders.temporary.path());
+    const QStringList fallbacks = {fallback, folders.cacheFallback()};
     const QString session = folders.session.path();
     const auto folder = [&](const char* name, mode_t mode) {
         const QString path = QDir(session).filePath(QLatin1String(name));
@@ -124,27 +126,64 @@ TEST(RuntimeFolder, XdgRuntimeDirServesWhenItIsAFolderOfTheUsersAlone)
     {
         const char* what;
         QString xdgRuntimeDir;
-        QString expected;
+        bool serves;
     } cases[] = {
-        {"a folder of the user's at 0700", own, own},
-        {"not set", {}, fallback},
-        {"relative", QStringLiteral("own"), fallback},
-        {"missing", QDir(session).filePath(QStringLiteral("none")), fallback},
-        {"a file", file, fallback},
-        {"a link to a folder of the user's at 0700", link, fallback},
-        {"a folder of the user's at 0755", folder("open", 0755), fallback},
-        {"a folder of the user's at 0750", folder("group", 0750), fallback},
-        {"too long a path for the socket", tooLong, fallback},
+        {"a folder of the user's at 0700", own, true},
+        {"not set", {}, false},
+        {"relative", QStringLiteral("own"), false},
+        {"missing", QDir(session).filePath(QStringLiteral("none")), false},
+        {"a file", file, false},
+        {"a link to a folder of the user's at 0700", link, false},
+        {"a folder of the user's at 0755", folder("open", 0755), false},
+        {"a folder of the user's at 0750", folder("group", 0750), false},
+        {"too long a path for the socket", tooLong, false},
         // Not root: no other user's folder, and the case is one without the variable.
-        {"another user's folder at 0700", root ? anotherUsers : QString(), fallback},
+        {"another user's folder at 0700", root ? anotherUsers : QString(), false},
+        // The same folder as the fallback in the temporary folder, which serves once.
+        {"the fallback", fallback, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const QString before = describe(c.xdgRuntimeDir);
         const RuntimeFolder found = folders.find(c.xdgRuntimeDir);
-        EXPECT_EQ(found.path, c.expected);
-        EXPECT_EQ(found.refusal, QString());
+        if (c.serves) {
+            EXPECT_EQ(found.paths, QStringList{c.xdgRuntimeDir} +
+                                       fallbacks.mid(c.xdgRuntimeDir == fallback ? 1 : 0));
+            EXPECT_EQ(found.refusals, QStringList());
+        } else {
+            EXPECT_EQ(found.paths, fallbacks);
+            ASSERT_EQ(found.refusals.size(), c.xdgRuntimeDir.isEmpty() ? 0 : 1);
+            if (!c.xdgRuntimeDir.isEmpty()) {
+                EXPECT_TRUE(found.refusals[0].contains(c.xdgRuntimeDir))
+                    << found.refusals[0].toStdString();
+            }
+        }
         EXPECT_EQ(describe(c.xdgRuntimeDir), before);
+    }
+}
+
+// A relative $XDG_RUNTIME_DIR counts as unset once settled, so that Qt makes nothing for it in
+// the current folder.
+TEST(RuntimeFolder, ARelativeXdgRuntimeDirIsSetAside)
+{
+    const ScopedVariable runtime("XDG_RUNTIME_DIR", qgetenv("XDG_RUNTIME_DIR"));
+    const struct
+    {
+        const char* what;
+        QByteArray value;
+        bool kept;
+    } cases[] = {
+        {"absolute", "/run/user/1000", true},
+        {"relative", "run-rel", false},
+        {"the current folder", ".", false},
+        {"empty", "", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        qputenv("XDG_RUNTIME_DIR", c.value);
+        RuntimeFolder::settle();
+        EXPECT_EQ(qEnvironmentVariableIsSet("XDG_RUNTIME_DIR"), c.kept);
+        EXPECT_EQ(qgetenv("XDG_RUNTIME_DIR"), c.kept ? c.value : QByteArray());
     }
 }
 
@@ -158,28 +197,31 @@ TEST(RuntimeFolder, TheFallbacksAreMadeForTheUserAlone)
         const auto restore = qScopeGuard([before] { ::umask(before); });
         QTemporaryDir root;
         const QString cacheHome = root.filePath(QStringLiteral("cache"));
+        const QString cacheFallback = RuntimeFolder::cacheFallback(cacheHome, k_programme);
         const struct
         {
             const char* what;
             RuntimeFolder::Places places;
-            QString expected;
+            QStringList expected;
         } cases[] = {
-            {"in the temporary folder",
+            {"both",
              {{}, root.path(), cacheHome},
-             RuntimeFolder::fallback(root.path())},
-            {"in the cache folder",
+             {RuntimeFolder::fallback(root.path()), cacheFallback}},
+            {"the one in the cache folder alone",
              {{}, root.filePath(QStringLiteral("none")), cacheHome},
-             RuntimeFolder::cacheFallback(cacheHome, k_programme)},
+             {cacheFallback}},
         };
         for (const auto& c : cases) {
             SCOPED_TRACE(c.what);
             const RuntimeFolder made = RuntimeFolder::find(c.places, k_programme);
-            EXPECT_EQ(made.path, c.expected);
-            EXPECT_EQ(made.refusal, QString());
-            EXPECT_EQ(describe(made.path), folderOfTheUsers(0700));
+            EXPECT_EQ(made.paths, c.expected);
+            EXPECT_EQ(made.refusals.size(), 2 - c.expected.size());
+            for (const QString& path : made.paths) {
+                EXPECT_EQ(describe(path), folderOfTheUsers(0700));
+            }
             const RuntimeFolder again = RuntimeFolder::find(c.places, k_programme);
-            EXPECT_EQ(again.path, made.path);
-            EXPECT_EQ(again.refusal, QString());
+            EXPECT_EQ(again.paths, made.paths);
+            EXPECT_EQ(again.refusals, made.refusals);
         }
         EXPECT_EQ(describe(cacheHome), folderOfTheUsers(0700));
         EXPECT_EQ(describe(QDir(cacheHome).filePath(k_programme)), folderOfTheUsers(0700));
@@ -194,34 +236,32 @@ TEST(RuntimeFolder, AFallbackOfTheUsersThatOnlyTheUserCouldWriteInIsMadePrivateA
                               mode_t(0700 | S_ISGID), mode_t(0700 | S_ISVTX)}) {
         SCOPED_TRACE(QString::number(mode, 8).toStdString());
         const Folders folders;
-        for (const QString& fallback : {folders.fallback(), folders.cacheFallback()}) {
-            SCOPED_TRACE(fallback.toStdString());
+        const QStringList fallbacks = {folders.fallback(), folders.cacheFallback()};
+        std::vector<ino_t> nodes;
+        for (const QString& fallback : fallbacks) {
             ASSERT_TRUE(QDir().mkpath(QFileInfo(fallback).absolutePath()));
             ASSERT_TRUE(makeFolder(fallback, 0700));
             QFile(QDir(fallback).filePath(QStringLiteral("kept"))).open(QIODevice::WriteOnly);
             ASSERT_EQ(::chmod(QFile::encodeName(fallback).constData(), mode), 0);
-            const ino_t node = nodeOf(fallback);
-            const RuntimeFolder found =
-                fallback == folders.fallback()
-                    ? folders.find()
-                    : RuntimeFolder::find({{},
-                                           folders.temporary.filePath(QStringLiteral("none")),
-                                           folders.cache.path()},
-                                          k_programme);
-            EXPECT_EQ(found.path, fallback);
-            EXPECT_EQ(found.refusal, QString());
-            EXPECT_EQ(describe(fallback), folderOfTheUsers(0700));
-            EXPECT_EQ(nodeOf(fallback), node);
-            EXPECT_EQ(entriesOf(fallback), QStringList{QStringLiteral("kept")});
+            nodes.push_back(nodeOf(fallback));
+        }
+        const RuntimeFolder found = folders.find();
+        EXPECT_EQ(found.paths, fallbacks);
+        EXPECT_EQ(found.refusals, QStringList());
+        for (size_t i = 0; i < nodes.size(); ++i) {
+            SCOPED_TRACE(fallbacks[qsizetype(i)].toStdString());
+            EXPECT_EQ(describe(fallbacks[qsizetype(i)]), folderOfTheUsers(0700));
+            EXPECT_EQ(nodeOf(fallbacks[qsizetype(i)]), nodes[i]);
+            EXPECT_EQ(entriesOf(fallbacks[qsizetype(i)]), QStringList{QStringLiteral("kept")});
         }
     }
 }
 
 // Whatever stands at the fallback's name in the temporary folder and is not a folder of the
 // user's that only the user could write in is not used, and is left as it is: the folder in
-// the cache serves. What stands there too, judged the same way, leaves no runtime folder, and
-// the refusal names both for the trace. (Another user's items planted by that user are the
-// concern of the running-program test.)
+// the cache serves, and the refusal names it for the trace. What stands there too, judged the
+// same way, leaves no runtime folder, and the refusals name both. (Another user's items planted by
+// that user are the concern of the running-program test.)
 TEST(RuntimeFolder, WhatIsNotTheUsersAloneIsLeftAsItIsAndTheNextPlaceServes)
 {
     QTemporaryDir elsewhere;
@@ -259,8 +299,9 @@ TEST(RuntimeFolder, WhatIsNotTheUsersAloneIsLeftAsItIsAndTheNextPlaceServes)
         }
         const QString before = describe(fallback);
         const RuntimeFolder found = folders.find();
-        EXPECT_EQ(found.path, folders.cacheFallback());
-        EXPECT_EQ(found.refusal, QString());
+        EXPECT_EQ(found.paths, QStringList{folders.cacheFallback()});
+        ASSERT_EQ(found.refusals.size(), 1);
+        EXPECT_TRUE(found.refusals[0].contains(fallback)) << found.refusals[0].toStdString();
         EXPECT_EQ(describe(fallback), before);
 
         const QString cacheFallback = folders.cacheFallback();
@@ -269,14 +310,149 @@ TEST(RuntimeFolder, WhatIsNotTheUsersAloneIsLeftAsItIsAndTheNextPlaceServes)
         ASSERT_TRUE(c.make(cacheFallback));
         const QString cacheBefore = describe(cacheFallback);
         const RuntimeFolder none = folders.find();
-        EXPECT_EQ(none.path, QString());
-        const QStringList lines = none.refusal.split(QLatin1Char('\r'));
-        ASSERT_EQ(lines.size(), 2) << none.refusal.toStdString();
+        EXPECT_EQ(none.paths, QStringList());
+        const QStringList& lines = none.refusals;
+        ASSERT_EQ(lines.size(), 2) << lines.join(QLatin1Char('\n')).toStdString();
         EXPECT_TRUE(lines[0].contains(fallback)) << lines[0].toStdString();
         EXPECT_TRUE(lines[1].contains(cacheFallback)) << lines[1].toStdString();
         EXPECT_EQ(describe(fallback), before);
         EXPECT_EQ(describe(cacheFallback), cacheBefore);
         EXPECT_TRUE(entriesOf(elsewhere.path()).isEmpty());
+    }
+}
+
+// Every folder on the way to the runtime folder in the cache, from the home (or the cache folder
+// that $XDG_CACHE_HOME names) down, must be the user's or root's, and nobody else may write in
+// it unless it is sticky and what lies in it is the user's; no link is followed below the
+// first. Otherwise that place does not serve, the refusal names the folder at fault, and
+// nothing is made in another user's folder or where a link leads.
+TEST(RuntimeFolder, TheWayToTheCacheFolderIsTheUsersOrRoots)
+{
+    const auto folder = [](mode_t mode) {
+        return [mode](const QString& path) { return makeFolder(path, mode); };
+    };
+    const auto anotherUsers = [](mode_t mode) {
+        return [mode](const QString& path) { return makeAnotherUsersFolder(path, mode); };
+    };
+    // Planted by another user.
+    const auto linkTo = [](const QString& target) {
+        return [target](const QString& path) {
+            return QFile::link(target, path) &&
+                   ::lchown(QFile::encodeName(path).constData(), k_autre, k_autre) == 0;
+        };
+    };
+    QTemporaryDir root;
+    // Where a link planted by another user leads: a folder of that user's, and one of the
+    // user's own.
+    const QString theirs = root.filePath(QStringLiteral("theirs"));
+    const QString mine = root.filePath(QStringLiteral("mine"));
+    if (!makeAnotherUsersFolder(theirs, 0777)) {
+        GTEST_SKIP() << "not root: no other user's folder to make";
+    }
+    ASSERT_TRUE(makeFolder(mine, 0700));
+    const QString home = root.filePath(QStringLiteral("home"));
+    const QString cache = home + QStringLiteral("/.cache");
+    const QString program = cache + QLatin1Char('/') + k_programme;
+    const QString shared = root.filePath(QStringLiteral("shared"));
+    ASSERT_TRUE(makeFolder(shared, 01777));
+    const QString sharedCache = shared + QStringLiteral("/cache");
+    using Make = std::function<bool(const QString&)>;
+    const struct
+    {
+        const char* what;
+        // The folders to make, in order, and how.
+        std::vector<std::pair<QString, Make>> made;
+        // The cache folder $XDG_CACHE_HOME names; else the home's.
+        QString xdgCacheHome;
+        // The folder the refusal names; none when the place serves.
+        QString atFault;
+    } cases[] = {
+        {"the home's, its cache made", {{home, folder(0700)}}, {}, {}},
+        {"the home's, with a cache folder of its own",
+         {{home, folder(0755)}, {cache, folder(0700)}},
+         {},
+         {}},
+        {"a sticky cache folder where the program's folder is the user's",
+         {{home, folder(0700)}, {cache, folder(01777)}, {program, folder(0700)}},
+         {},
+         {}},
+        {"another user's home", {{home, anotherUsers(0755)}}, {}, home},
+        {"a home others may write in", {{home, folder(0777)}}, {}, home},
+        {"the home's cache folder another user's (0755)",
+         {{home, folder(0700)}, {cache, anotherUsers(0755)}},
+         {},
+         cache},
+        {"the home's cache folder a link to a folder of the user's",
+         {{home, folder(0700)}, {cache, linkTo(mine)}},
+         {},
+         cache},
+        {"the program's folder swapped for a link to another user's folder",
+         {{home, folder(0700)}, {cache, folder(0700)}, {program, linkTo(theirs)}},
+         {},
+         program},
+        {"the runtime folder swapped for a link to another user's folder",
+         {{home, folder(0700)},
+          {cache, folder(0700)},
+          {program, folder(0700)},
+          {program + QStringLiteral("/runtime"), linkTo(theirs)}},
+         {},
+         program + QStringLiteral("/runtime")},
+        {"a sticky cache folder where another user made the program's folder first",
+         {{home, folder(0700)}, {cache, folder(01777)}, {program, anotherUsers(0777)}},
+         {},
+         program},
+        {"a sticky cache folder where another user put a link at the program's folder",
+         {{home, folder(0700)}, {cache, folder(01777)}, {program, linkTo(mine)}},
+         {},
+         program},
+        {"$XDG_CACHE_HOME in the shared temporary folder, made by the user",
+         {{sharedCache, folder(0700)}},
+         sharedCache,
+         {}},
+        {"$XDG_CACHE_HOME in the shared temporary folder, made by another user first (0777)",
+         {{sharedCache, anotherUsers(0777)}},
+         sharedCache,
+         sharedCache},
+        {"$XDG_CACHE_HOME a link to another user's folder",
+         {{sharedCache, linkTo(theirs)}},
+         sharedCache,
+         sharedCache},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto cleanUp = qScopeGuard([&] {
+            QDir(home).removeRecursively();
+            QFile::remove(sharedCache);
+            QDir(sharedCache).removeRecursively();
+        });
+        for (const auto& [path, make] : c.made) {
+            ASSERT_TRUE(make(path)) << path.toStdString();
+        }
+        const QString cacheHome = c.xdgCacheHome.isEmpty() ? cache : c.xdgCacheHome;
+        const QString runtime = RuntimeFolder::cacheFallback(cacheHome, k_programme);
+        const RuntimeFolder found =
+            RuntimeFolder::find({{},
+                                 root.filePath(QStringLiteral("none")),
+                                 cacheHome,
+                                 c.xdgCacheHome.isEmpty() ? home : QString()},
+                                k_programme);
+        // The temporary folder is missing: the place in the cache is the only one, and the
+        // refusal of the temporary folder's comes first.
+        EXPECT_EQ(found.paths, c.atFault.isEmpty() ? QStringList{runtime} : QStringList());
+        EXPECT_EQ(found.refusals.size(), c.atFault.isEmpty() ? 1 : 2);
+        if (c.atFault.isEmpty()) {
+            EXPECT_EQ(describe(runtime), folderOfTheUsers(0700));
+        } else {
+            const QString refusal = found.refusals.value(1);
+            EXPECT_TRUE(refusal.startsWith(
+                QString::fromUtf8("Dossier d'exécution « %1 » refusé : ").arg(runtime)))
+                << refusal.toStdString();
+            EXPECT_TRUE(refusal.contains(QString::fromUtf8("« %1 »").arg(c.atFault)) ||
+                        (c.atFault == runtime && !refusal.isEmpty()))
+                << refusal.toStdString();
+        }
+        EXPECT_EQ(entriesOf(theirs), QStringList());
+        EXPECT_EQ(entriesOf(mine), QStringList());
     }
 }
 
@@ -311,10 +487,10 @@ TEST(RuntimeFolder, NothingIsEverMadeInTheCurrentFolder)
         SCOPED_TRACE(c.what);
         const RuntimeFolder found =
             RuntimeFolder::find({{}, c.temporaryFolder, c.cacheHome}, k_programme);
-        EXPECT_EQ(found.path, c.expected);
-        EXPECT_EQ(found.refusal.isEmpty(), !c.expected.isEmpty()) << found.refusal.toStdString();
-        EXPECT_EQ(found.refusal.count(QStringLiteral("son chemin n'est pas absolu")),
-                  c.expected.isEmpty() ? 2 : 0);
+        EXPECT_EQ(found.paths, c.expected.isEmpty() ? QStringList() : QStringList{c.expected});
+        EXPECT_EQ(found.refusals.filter(QStringLiteral("son chemin n'est pas absolu")).size(),
+                  c.expected.isEmpty() ? 2 : 1)
+            << found.refusals.join(QLatin1Char('\n')).toStdString();
         EXPECT_EQ(entriesOf(current.path()), QStringList());
     }
 }
@@ -337,13 +513,14 @@ TEST(RuntimeFolder, AFolderTooDeepForTheSocketsNameIsRefused)
     QTemporaryDir cache;
     const RuntimeFolder inCache =
         RuntimeFolder::find({session, temporary, cache.path()}, k_programme);
-    EXPECT_EQ(inCache.path, RuntimeFolder::cacheFallback(cache.path(), k_programme));
+    EXPECT_EQ(inCache.paths, QStringList{RuntimeFolder::cacheFallback(cache.path(), k_programme)});
+    EXPECT_EQ(inCache.refusals.size(), 2);
     EXPECT_EQ(entriesOf(temporary), QStringList());
 
     const RuntimeFolder none = RuntimeFolder::find({session, temporary, cacheHome}, k_programme);
-    EXPECT_EQ(none.path, QString());
-    const QStringList lines = none.refusal.split(QLatin1Char('\r'));
-    ASSERT_EQ(lines.size(), 3) << none.refusal.toStdString();
+    EXPECT_EQ(none.paths, QStringList());
+    const QStringList& lines = none.refusals;
+    ASSERT_EQ(lines.size(), 3) << lines.join(QLatin1Char('\n')).toStdString();
     for (const QString& line : lines) {
         EXPECT_TRUE(line.contains(QStringLiteral("dépasse 107 octets"))) << line.toStdString();
     }
@@ -357,9 +534,9 @@ TEST(RuntimeFolder, WhereNoFolderCanBeMadeThereIsNone)
     const QString missing = root.filePath(QStringLiteral("none"));
     const RuntimeFolder found = RuntimeFolder::find(
         {{}, missing, QDir(missing).filePath(QStringLiteral(".cache"))}, k_programme);
-    EXPECT_EQ(found.path, QString());
-    const QStringList lines = found.refusal.split(QLatin1Char('\r'));
-    ASSERT_EQ(lines.size(), 2) << found.refusal.toStdString();
+    EXPECT_EQ(found.paths, QStringList());
+    const QStringList& lines = found.refusals;
+    ASSERT_EQ(lines.size(), 2) << lines.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(lines[0].contains(RuntimeFolder::fallback(missing)));
     EXPECT_TRUE(lines[1].contains(missing + QStringLiteral("/.cache/")));
     EXPECT_EQ(entriesOf(root.path()), QStringList());
@@ -374,17 +551,19 @@ TEST(RuntimeFolder, TheCacheFolderOfTheEnvironment)
         const char* cacheHome;
         const char* home;
         const char* expected;
+        const char* expectedHome;
     } cases[] = {
-        {"/cache", "/home/x", "/cache"},
-        {"cache", "/home/x", "/home/x/.cache"},
-        {"", "/home/x", "/home/x/.cache"},
-        {"cache", "x", ""},
-        {"", "", ""},
+        {"/cache", "/home/x", "/cache", "/home/x"},
+        {"cache", "/home/x", "/home/x/.cache", "/home/x"},
+        {"", "/home/x", "/home/x/.cache", "/home/x"},
+        {"cache", "x", "", ""},
+        {"", "", "", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.cacheHome) + " " + c.home);
         const ScopedVariable cacheHome("XDG_CACHE_HOME", c.cacheHome);
         const ScopedVariable home("HOME", c.home);
         EXPECT_EQ(RuntimeFolder::places().cacheHome, QLatin1String(c.expected));
+        EXPECT_EQ(RuntimeFolder::places().home, QLatin1String(c.expectedHome));
     }
 }

@@ -1,5 +1,8 @@
+#include "ChildEnd.h"
 #include "FolderEntries.h"
+#include "MountNamespace.h"
 #include "TestHttpServer.h"
+#include "UnprivilegedChild.h"
 #include "platform/RunningInstance.h"
 #include "platform/RuntimeFolder.h"
 
@@ -17,10 +20,12 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <ctime>
 #include <fcntl.h>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <poll.h>
@@ -44,11 +49,14 @@ QString read(const QString& path)
 // The name of the program's socket in its runtime folder.
 const QString k_programme = QStringLiteral("punctavo_medica");
 
-// The environment of a start of the program in its own home, which is also its runtime folder.
-// Its trace goes to its standard error.
+// The environment of a start of the program in its own home, which is also its runtime folder,
+// with a temporary folder of its own there. Its trace goes to its standard error.
 QProcessEnvironment environmentIn(const QTemporaryDir& home)
 {
+    const QString temporary = home.filePath(QStringLiteral("tmp"));
+    QDir().mkpath(temporary);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("TMPDIR"), temporary);
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     environment.insert(QStringLiteral("QT_LOGGING_RULES"),
                        QStringLiteral("punctavo.trace.debug=true"));
@@ -61,18 +69,21 @@ QProcessEnvironment environmentIn(const QTemporaryDir& home)
 }
 
 // A start of the program in its own home, in the given environment, and in the given folder
-// (its home when none is given).
+// (its home when none is given); through the command `through` when one is given, which ends
+// by running the program with its arguments.
 std::unique_ptr<QProcess>
 start(const QTemporaryDir& home, const QProcessEnvironment& environment,
       const QStringList& arguments = {},
       QProcess::ProcessChannelMode channels = QProcess::ForwardedErrorChannel,
-      const QString& folder = {})
+      const QString& folder = {}, const QStringList& through = {})
 {
     auto program = std::make_unique<QProcess>();
     program->setProcessChannelMode(channels);
     program->setProcessEnvironment(environment);
     program->setWorkingDirectory(folder.isEmpty() ? home.path() : folder);
-    program->start(QStringLiteral(PUNCTAVO_PROGRAM), arguments);
+    QStringList command = through;
+    command << QStringLiteral(PUNCTAVO_PROGRAM) << arguments;
+    program->start(command.takeFirst(), command);
     program->waitForStarted(60000);
     return program;
 }
@@ -107,40 +118,43 @@ bool listening(const QTemporaryDir& home)
 int quit(QProcess& program)
 {
     ::kill(static_cast<pid_t>(program.processId()), SIGTERM);
-    if (!program.waitForFinished(60000)) {
+    if (!waitForEnd(program, 60000)) {
         program.kill();
-        program.waitForFinished();
+        waitForEnd(program, 60000);
         return -3;
     }
     return program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -4;
 }
 
 // Waits until the program, started with its standard error apart, writes `text` in its trace,
-// passing on what it writes to the test's standard error.
-bool traced(QProcess& program, const QByteArray& text)
+// passing on what it writes to the test's standard error, and adding it to `written` when given.
+bool traced(QProcess& program, const QByteArray& text, QByteArray* written = nullptr)
 {
     program.setReadChannel(QProcess::StandardError);
-    QByteArray written;
+    QByteArray all;
+    const auto found = [&] {
+        if (written) {
+            *written += all;
+        }
+        return all.contains(text);
+    };
     for (QDeadlineTimer deadline(60000); !deadline.hasExpired();) {
         const QByteArray read = program.readAllStandardError();
         std::fwrite(read.constData(), 1, size_t(read.size()), stderr);
-        written += read;
-        if (written.contains(text)) {
-            return true;
-        }
-        if (program.state() == QProcess::NotRunning) {
-            return false;
+        all += read;
+        if (all.contains(text) || program.state() == QProcess::NotRunning) {
+            return found();
         }
         program.waitForReadyRead(1000);
     }
-    return false;
+    return found();
 }
 
 // Waits for the end of the program's launch (2 seconds after its window shows), which the
-// trace tells.
-bool launched(QProcess& program)
+// trace tells; by then it listens wherever it does.
+bool launched(QProcess& program, QByteArray* written = nullptr)
 {
-    return traced(program, "Compilation en debug de la version");
+    return traced(program, "Compilation en debug de la version", written);
 }
 
 // Runs the program until its launch has ended, asks it to quit then and gives back its exit
@@ -288,7 +302,7 @@ TEST(EndToEnd, DesktopFiles)
         QProcess process;
         process.setProcessChannelMode(QProcess::MergedChannels);
         process.start(tool, arguments);
-        process.waitForFinished(30000);
+        waitForEnd(process, 30000);
         return qMakePair(process.exitCode(), QString::fromUtf8(process.readAll()));
     };
     const QString desktop = QStringLiteral(PUNCTAVO_DESKTOP_FILE);
@@ -333,7 +347,7 @@ TEST(EndToEnd, InstalledTheProgramOpensItsFilesAndShowsItsIcons)
         process.start(QStringLiteral(PUNCTAVO_CMAKE),
                       {QStringLiteral("--install"), QStringLiteral(PUNCTAVO_BUILD_DIR),
                        QStringLiteral("--prefix"), prefix});
-        const bool ended = process.waitForFinished(120000);
+        const bool ended = waitForEnd(process, 120000);
         const QString output = QString::fromUtf8(process.readAll());
         EXPECT_TRUE(ended && process.exitStatus() == QProcess::NormalExit &&
                     process.exitCode() == 0)
@@ -390,7 +404,7 @@ TEST(EndToEnd, InstalledTheProgramOpensItsFilesAndShowsItsIcons)
                            share.path() + QStringLiteral(":/usr/share"));
         process.setProcessEnvironment(environment);
         process.start(gio, arguments);
-        process.waitForFinished(30000);
+        waitForEnd(process, 30000);
         return QString::fromUtf8(process.readAllStandardOutput());
     };
     const QStringList iconFolders = {share.filePath(QStringLiteral("icons")),
@@ -503,7 +517,7 @@ TEST(EndToEnd, OneRunningProgramTakesTheFilesOfTheNextStarts)
               {QStringLiteral("etat.punctavo"), QStringLiteral("notes.txt"),
                QStringLiteral("dossier.punctavo"), QStringLiteral("absent.punctavo")},
               QProcess::SeparateChannels);
-    ASSERT_TRUE(next->waitForFinished(60000));
+    ASSERT_TRUE(waitForEnd(*next, 60000));
     EXPECT_EQ(next->exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(next->exitCode(), 0);
     EXPECT_EQ(next->readAllStandardOutput(), QByteArray());
@@ -525,12 +539,12 @@ TEST(EndToEnd, OneRunningProgramTakesTheFilesOfTheNextStarts)
     const std::unique_ptr<QProcess> crashed = start(home);
     ASSERT_TRUE(listening(home));
     crashed->kill();
-    crashed->waitForFinished();
+    ASSERT_TRUE(waitForEnd(*crashed, 60000));
     ASSERT_TRUE(QFile::exists(home.filePath(RunningInstance::socketName(k_programme))));
     const std::unique_ptr<QProcess> again = start(home);
     ASSERT_TRUE(listening(home));
     const std::unique_ptr<QProcess> last = start(home);
-    ASSERT_TRUE(last->waitForFinished(60000));
+    ASSERT_TRUE(waitForEnd(*last, 60000));
     EXPECT_EQ(last->exitCode(), 0);
     EXPECT_EQ(again->state(), QProcess::Running);
     EXPECT_EQ(quit(*again), 0);
@@ -557,7 +571,7 @@ TEST(EndToEnd, WithoutARuntimeFolderTheSocketLiesInAFolderOfTheUsersOwn)
               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
     const std::unique_ptr<QProcess> next = start(home, environment, {QStringLiteral("a.punctavo")});
-    ASSERT_TRUE(next->waitForFinished(60000));
+    ASSERT_TRUE(waitForEnd(*next, 60000));
     EXPECT_EQ(next->exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(next->exitCode(), 0);
     EXPECT_FALSE(QFile::exists(prefsPath(home)));
@@ -601,15 +615,16 @@ TEST(EndToEnd, WithoutATemporaryFolderOneProgramRunsAndNothingIsMadeWhereItStart
         // Where the program's socket goes, as the program finds it.
         const RuntimeFolder folder = RuntimeFolder::find(
             {{}, QStringLiteral("/tmp"), home.filePath(QStringLiteral(".cache"))}, k_programme);
-        ASSERT_FALSE(folder.path.isEmpty()) << folder.refusal.toStdString();
+        ASSERT_FALSE(folder.paths.isEmpty())
+            << folder.refusals.join(QLatin1Char('\n')).toStdString();
 
         const std::unique_ptr<QProcess> running =
             start(home, environment, {}, QProcess::ForwardedErrorChannel, current.path());
-        ASSERT_TRUE(listening(folder.path));
+        ASSERT_TRUE(listening(folder.paths.first()));
         const ReadWatch restore(state);
         const std::unique_ptr<QProcess> next =
             start(home, environment, {state}, QProcess::SeparateChannels, current.path());
-        ASSERT_TRUE(next->waitForFinished(60000));
+        ASSERT_TRUE(waitForEnd(*next, 60000));
         EXPECT_EQ(next->exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(next->exitCode(), 0);
         EXPECT_EQ(next->readAllStandardOutput(), QByteArray());
@@ -630,4 +645,242 @@ TEST(EndToEnd, WithoutATemporaryFolderOneProgramRunsAndNothingIsMadeWhereItStart
         EXPECT_EQ(tree(current.path()), there);
     }
     EXPECT_EQ(entriesOf(QStringLiteral("/")), atTheRoot);
+}
+
+namespace {
+const char* const k_autreUtilisateur = "PUNCTAVO_TEST_OTHER_USER";
+
+// Two starts of the program, the first left running and the later given a state file, and what
+// lies between them.
+struct TwoStarts
+{
+    QProcessEnvironment first;
+    QProcessEnvironment later;
+    // The command each start runs through, if any (see start()).
+    QStringList through = {};
+    // What the first start's trace says of the places it left out; nothing when it leaves none
+    // out.
+    QByteArray why = {};
+    // What happens once the first start listens.
+    std::function<void()> between = {};
+};
+
+// The later start hands its file over to the first, which reads it, and ends at once: one
+// program runs. Both start in a folder of their own, where nothing is made.
+void expectOneProgram(const QTemporaryDir& home, const TwoStarts& starts)
+{
+    QTemporaryDir current;
+    const QString state = home.filePath(QStringLiteral("etat.punctavo"));
+    {
+        QFile file(state);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("<?xml version=\"1.0\"?>\n<punctavo_medica/>\n");
+    }
+    const std::unique_ptr<QProcess> running =
+        start(home, starts.first, {}, QProcess::SeparateChannels, current.path(), starts.through);
+    const auto ended = qScopeGuard([&] { quit(*running); });
+    QByteArray trace;
+    ASSERT_TRUE(launched(*running, &trace));
+    EXPECT_TRUE(trace.contains(starts.why)) << trace.toStdString();
+    if (starts.between) {
+        starts.between();
+    }
+    const ReadWatch restore(state);
+    const std::unique_ptr<QProcess> later = start(
+        home, starts.later, {state}, QProcess::SeparateChannels, current.path(), starts.through);
+    ASSERT_TRUE(waitForEnd(*later, 60000));
+    EXPECT_EQ(later->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(later->exitCode(), 0);
+    EXPECT_EQ(later->readAllStandardOutput(), QByteArray());
+    const QByteArray laterTrace = later->readAllStandardError();
+    EXPECT_FALSE(laterTrace.contains("s'exécute seul")) << laterTrace.toStdString();
+    EXPECT_EQ(running->state(), QProcess::Running);
+    EXPECT_TRUE(restore.read());
+    EXPECT_EQ(tree(current.path()), QStringList());
+}
+} // namespace
+
+// A later start finds the running program wherever that program listens: it listens in every
+// place that serves, and a later start knocks at each of its own before it listens itself. So
+// one program runs when the two starts' environments name different places: the session's
+// runtime folder on one side only, two temporary folders; when another user's folder in the
+// temporary folder sent the first start elsewhere and is gone by the later one; when no socket
+// can be made in the session's runtime folder; and when that folder is given by a relative
+// path, which counts as none. The other user is a child of the test run as user 65534.
+TEST(EndToEnd, ALaterStartFindsTheRunningProgramWhereverItListens)
+{
+    if (qEnvironmentVariableIsSet(k_autreUtilisateur)) {
+        const QString task = qEnvironmentVariable(k_autreUtilisateur);
+        const QByteArray path = QFile::encodeName(task.section(QLatin1Char(' '), 1));
+        if (task.startsWith(QLatin1String("plante "))) {
+            ASSERT_EQ(::mkdir(path.constData(), 0), 0);
+            ASSERT_EQ(::chmod(path.constData(), 0777), 0);
+        } else {
+            ASSERT_EQ(::rmdir(path.constData()), 0);
+        }
+        return;
+    }
+    QTemporaryDir home;
+    const QProcessEnvironment withRuntimeFolder = environmentIn(home);
+    const QString session = home.filePath(QStringLiteral("run"));
+    ASSERT_TRUE(QDir().mkdir(session));
+    ASSERT_TRUE(
+        QFile::setPermissions(session, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    const auto with = [&](const char* name, const QString& value) {
+        QProcessEnvironment environment = withRuntimeFolder;
+        if (value.isNull()) {
+            environment.remove(QLatin1String(name));
+        } else {
+            environment.insert(QLatin1String(name), value);
+        }
+        return environment;
+    };
+    const QProcessEnvironment inSession = with("XDG_RUNTIME_DIR", session);
+    const QProcessEnvironment withoutRuntimeFolder = with("XDG_RUNTIME_DIR", QString());
+    const auto inTemporary = [&](const QString& folder) {
+        QProcessEnvironment environment = withoutRuntimeFolder;
+        environment.insert(QStringLiteral("TMPDIR"), folder);
+        return environment;
+    };
+    const QString temporaryA = home.filePath(QStringLiteral("tmp-a"));
+    const QString temporaryB = home.filePath(QStringLiteral("tmp-b"));
+    ASSERT_TRUE(QDir().mkdir(temporaryA) && QDir().mkdir(temporaryB));
+    // A folder where the socket cannot be made: a folder stands at its name.
+    const QString blocked = home.filePath(QStringLiteral("blocked"));
+    ASSERT_TRUE(
+        QDir().mkpath(blocked + QLatin1Char('/') + RunningInstance::socketName(k_programme)));
+    ASSERT_TRUE(
+        QFile::setPermissions(blocked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+
+    const struct
+    {
+        const char* what;
+        TwoStarts starts;
+    } cases[] = {
+        {"the first start with the session's runtime folder, the later without",
+         {inSession, withoutRuntimeFolder}},
+        {"the first start without the session's runtime folder, the later with",
+         {withoutRuntimeFolder, inSession}},
+        {"two temporary folders", {inTemporary(temporaryA), inTemporary(temporaryB)}},
+        {"a session's runtime folder where no socket can be made",
+         {with("XDG_RUNTIME_DIR", blocked),
+          with("XDG_RUNTIME_DIR", blocked),
+          {},
+          QString::fromUtf8("Socket « %1/%2 » : il ne peut être créé")
+              .arg(blocked, RunningInstance::socketName(k_programme))
+              .toUtf8()}},
+        {"a relative session's runtime folder",
+         {with("XDG_RUNTIME_DIR", QStringLiteral("run-rel")),
+          with("XDG_RUNTIME_DIR", QStringLiteral("run-rel"))}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        expectOneProgram(home, c.starts);
+    }
+
+    if (!UnprivilegedChild::available()) {
+        GTEST_SKIP() << "not root, or setpriv is missing: no other user to plant as";
+    }
+    SCOPED_TRACE("another user's folder in the temporary folder, taken away");
+    // The temporary folder, shared with the other user, who plants the program's runtime
+    // folder there as a folder open to all, then removes it.
+    QTemporaryDir shared;
+    ASSERT_EQ(::chmod(QFile::encodeName(shared.path()).constData(), 01777), 0);
+    QTemporaryDir programs;
+    QFile::setPermissions(programs.path(), QFile::Permissions(0x7755));
+    const QString planted = RuntimeFolder::fallback(shared.path());
+    const auto asTheOtherUser = [&](const QString& task) {
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedChannels);
+        ASSERT_TRUE(UnprivilegedChild::start(child, programs.path(), k_autreUtilisateur, task));
+        ASSERT_TRUE(waitForEnd(child, 60000));
+        ASSERT_EQ(child.exitCode(), 0);
+    };
+    asTheOtherUser(QStringLiteral("plante ") + planted);
+    ASSERT_EQ(QFileInfo(planted).ownerId(), 65534u);
+    expectOneProgram(home, {inTemporary(shared.path()),
+                            inTemporary(shared.path()),
+                            {},
+                            QString::fromUtf8("Dossier d'exécution « %1 » refusé : il appartient à "
+                                              "l'utilisateur 65534")
+                                .arg(planted)
+                                .toUtf8(),
+                            [&] {
+                                // Nothing made in it.
+                                EXPECT_EQ(entriesOf(planted), QStringList());
+                                asTheOtherUser(QStringLiteral("retire ") + planted);
+                            }});
+}
+
+// Where the session's runtime folder is read-only, neither the lock nor the socket can be made
+// there: the trace says so, the program listens in the next places, and a later start hands its
+// file over. Each start sees the folder read-only in a mount namespace of its own.
+TEST(EndToEnd, ARuntimeFolderOnAReadOnlyMountLeavesTheNextPlaceToServe)
+{
+    QTemporaryDir home;
+    const QString session = home.filePath(QStringLiteral("run"));
+    ASSERT_TRUE(QDir().mkdir(session));
+    ASSERT_TRUE(
+        QFile::setPermissions(session, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    // Where the folder is read-only indeed.
+    const QStringList readOnly = MountNamespace::command(
+        QStringLiteral("mount --bind \"$1\" \"$1\" && mount -o remount,bind,ro \"$1\""), session,
+        {QStringLiteral("sh"), QStringLiteral("-c"), QStringLiteral("! touch \"$0/probe\""),
+         session});
+    if (readOnly.isEmpty()) {
+        GTEST_SKIP() << "no read-only bind mount can be made here (unshare --mount and mount need "
+                        "root and the right to make mount namespaces); a folder where no socket "
+                        "can be made is a row of "
+                        "EndToEnd.ALaterStartFindsTheRunningProgramWhereverItListens";
+    }
+    QProcessEnvironment environment = environmentIn(home);
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), session);
+    expectOneProgram(home, {environment, environment, readOnly,
+                            QString::fromUtf8("Verrou « %1/%2.lock » : il ne peut être créé")
+                                .arg(session, RunningInstance::socketName(k_programme))
+                                .toUtf8()});
+    EXPECT_EQ(entriesOf(session), QStringList());
+}
+
+// Where the trace goes to the standard error, its texts' CR line ends are line feeds: the
+// reasons two places are left out, one a line, and the build line's three lines.
+TEST(EndToEnd, TheTraceOnTheStandardErrorHasLinuxLineEnds)
+{
+    QTemporaryDir home;
+    QProcessEnvironment environment = environmentIn(home);
+    // A session's runtime folder others may enter, and a folder at the socket's name in the
+    // temporary folder's place.
+    const QString session = home.filePath(QStringLiteral("run"));
+    ASSERT_TRUE(QDir().mkdir(session));
+    ASSERT_TRUE(QFile::setPermissions(session, QFile::Permissions(0x7555)));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), session);
+    const QString blocked =
+        QDir(RuntimeFolder::fallback(environment.value(QStringLiteral("TMPDIR"))))
+            .filePath(RunningInstance::socketName(k_programme));
+    ASSERT_TRUE(QDir().mkpath(blocked));
+
+    const std::unique_ptr<QProcess> program =
+        start(home, environment, {}, QProcess::SeparateChannels);
+    const auto ended = qScopeGuard([&] { quit(*program); });
+    QByteArray written;
+    ASSERT_TRUE(traced(*program, "\n à ", &written)); // the build line's last line
+    EXPECT_FALSE(written.contains('\r')) << written.toStdString();
+    const QList<QByteArray> lines = written.split('\n');
+    // Qt names the trace before the first line of each text.
+    const auto lineStarting = [&](const QString& text) {
+        return std::any_of(lines.begin(), lines.end(), [&](const QByteArray& line) {
+            return line.startsWith(text.toUtf8()) ||
+                   line.startsWith("punctavo.trace: " + text.toUtf8());
+        });
+    };
+    EXPECT_TRUE(lineStarting(
+        QString::fromUtf8("Dossier d'exécution « %1 » refusé : ses droits sont 755 et non 700")
+            .arg(session)))
+        << written.toStdString();
+    EXPECT_TRUE(
+        lineStarting(QString::fromUtf8("Socket « %1 » : il ne peut être créé").arg(blocked)))
+        << written.toStdString();
+    EXPECT_TRUE(written.contains("trace: Compilation en debug de la version\n du "))
+        << written.toStdString();
+    EXPECT_TRUE(lineStarting(QString::fromUtf8(" à "))) << written.toStdString();
 }
