@@ -10,9 +10,11 @@ namespace {
 constexpr int k_sizeColumn = 1;
 constexpr int k_dateColumn = 3;
 
-QLocale french()
+// Looked up once: the views ask for every size and date each time they paint.
+const QLocale& french()
 {
-    return QLocale(QLocale::French, QLocale::France);
+    static const QLocale locale(QLocale::French, QLocale::France);
+    return locale;
 }
 } // namespace
 

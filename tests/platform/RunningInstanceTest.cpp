@@ -1,5 +1,6 @@
 #include "platform/RunningInstance.h"
 #include "ChildEnd.h"
+#include "ChildLine.h"
 #include "FolderEntries.h"
 #include "SameUserChild.h"
 #include "UnprivilegedChild.h"
@@ -85,27 +86,6 @@ QByteArray listenUntilTheParentCloses(QLocalServer& server, int patience)
         received += socket->readAll();
     }
     return received;
-}
-
-// Waits for a line that a child writes on its standard output, answering the running copy
-// meanwhile.
-testing::AssertionResult waitForLine(QProcess& child, const QByteArray& line)
-{
-    QByteArray before;
-    for (QDeadlineTimer deadline(60000); !deadline.hasExpired();) {
-        if (child.canReadLine()) {
-            const QByteArray read = child.readLine();
-            if (read == line + '\n') {
-                return testing::AssertionSuccess();
-            }
-            before += read;
-        } else if (child.state() == QProcess::NotRunning) {
-            break;
-        } else {
-            QTest::qWait(10);
-        }
-    }
-    return testing::AssertionFailure() << before.toStdString() << child.readAll().toStdString();
 }
 
 // What the running copy took: it takes every valid hand-over, and a last one is sent after

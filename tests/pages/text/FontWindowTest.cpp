@@ -1,4 +1,5 @@
 #include "ChildEnd.h"
+#include "ChildLine.h"
 #include "FontWindowFixtures.h"
 #include "controls/AlertResponder.h"
 #include "controls/st_centre.h"
@@ -6,7 +7,6 @@
 #include "platform/FileAccess.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -723,18 +723,7 @@ TEST_F(FontWindow, AKilledInstallLeavesNothingBehind)
         QProcess child;
         child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         ASSERT_TRUE(startChildOfTheSameUser(child, fonts, QString::number(index)));
-        // The child's lines as they come, those read already included.
-        bool stopped = false;
-        const QDeadlineTimer deadline(60000);
-        while (!stopped) {
-            if (child.canReadLine()) {
-                stopped = child.readLine() == "arrete\n";
-            } else if (child.state() == QProcess::NotRunning ||
-                       !child.waitForReadyRead(int(deadline.remainingTime()))) {
-                break;
-            }
-        }
-        ASSERT_TRUE(stopped) << child.readAll().toStdString();
+        ASSERT_TRUE(waitForLine(child, "arrete"));
         child.kill();
         ASSERT_TRUE(waitForEnd(child, 20000));
 
