@@ -9,3 +9,8 @@ bool waitForEnd(QProcess& child, int ms)
     }
     return child.state() == QProcess::NotRunning;
 }
+
+bool stillRunning(QProcess& child)
+{
+    return !waitForEnd(child, 0);
+}

@@ -7,3 +7,8 @@ class QProcess;
 // whenever the event loop runs (a QTest::qWait, a signal spy's wait), and its own
 // waitForFinished then answers false.
 bool waitForEnd(QProcess& child, int ms);
+
+// Whether a child still runs, looked at now. Its state alone may say Running long after the
+// child ended: QProcess takes in a child's end only while the event loop runs or while that
+// child is waited on.
+bool stillRunning(QProcess& child);

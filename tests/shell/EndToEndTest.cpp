@@ -165,7 +165,7 @@ int runProgram(const QTemporaryDir& home, const QStringList& arguments = {})
     if (!launched(*program)) {
         return -1;
     }
-    if (program->state() == QProcess::NotRunning) {
+    if (!stillRunning(*program)) {
         return -2; // ended by itself
     }
     return quit(*program);
@@ -523,7 +523,7 @@ TEST(EndToEnd, OneRunningProgramTakesTheFilesOfTheNextStarts)
     EXPECT_EQ(next->readAllStandardOutput(), QByteArray());
     EXPECT_EQ(next->readAllStandardError(), QByteArray());
     EXPECT_FALSE(QFile::exists(prefsPath(home)));
-    EXPECT_EQ(running->state(), QProcess::Running);
+    EXPECT_TRUE(stillRunning(*running));
 
     // The running program restores the state file once its launch has ended (2 seconds after
     // it showed its window), the one file it reads; the text it holds is in the preferences
@@ -546,7 +546,7 @@ TEST(EndToEnd, OneRunningProgramTakesTheFilesOfTheNextStarts)
     const std::unique_ptr<QProcess> last = start(home);
     ASSERT_TRUE(waitForEnd(*last, 60000));
     EXPECT_EQ(last->exitCode(), 0);
-    EXPECT_EQ(again->state(), QProcess::Running);
+    EXPECT_TRUE(stillRunning(*again));
     EXPECT_EQ(quit(*again), 0);
 }
 
@@ -575,7 +575,7 @@ TEST(EndToEnd, WithoutARuntimeFolderTheSocketLiesInAFolderOfTheUsersOwn)
     EXPECT_EQ(next->exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(next->exitCode(), 0);
     EXPECT_FALSE(QFile::exists(prefsPath(home)));
-    EXPECT_EQ(running->state(), QProcess::Running);
+    EXPECT_TRUE(stillRunning(*running));
     EXPECT_EQ(quit(*running), 0);
 }
 
@@ -635,7 +635,7 @@ TEST(EndToEnd, WithoutATemporaryFolderOneProgramRunsAndNothingIsMadeWhereItStart
                                            line.contains(QFile::encodeName(runtime))))
                 << line.toStdString();
         }
-        EXPECT_EQ(running->state(), QProcess::Running);
+        EXPECT_TRUE(stillRunning(*running));
         ASSERT_TRUE(restore.read());
         ASSERT_EQ(quit(*running), 0);
         const QString written = read(prefsPath(home));
@@ -694,7 +694,7 @@ void expectOneProgram(const QTemporaryDir& home, const TwoStarts& starts)
     EXPECT_EQ(later->readAllStandardOutput(), QByteArray());
     const QByteArray laterTrace = later->readAllStandardError();
     EXPECT_FALSE(laterTrace.contains("s'exécute seul")) << laterTrace.toStdString();
-    EXPECT_EQ(running->state(), QProcess::Running);
+    EXPECT_TRUE(stillRunning(*running));
     EXPECT_TRUE(restore.read());
     EXPECT_EQ(tree(current.path()), QStringList());
 }
