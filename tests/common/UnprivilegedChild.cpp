@@ -40,7 +40,7 @@ QStringList hidingBuildTree(const QString& folder)
         return {};
     }
     return MountNamespace::command(QStringLiteral("mount -t tmpfs -o mode=0700 tmpfs \"$1\""),
-                                   tree);
+                                   {tree});
 }
 
 // A folder of the child's user alone in the child's folder, where the test's clean-up takes it.
@@ -52,8 +52,10 @@ bool makeChildsFolder(const QString& path)
 }
 
 // The child's runtime folder, which its user must own alone (Qt makes one in the shared
-// temporary folder otherwise), and its cache folder, where the program's runtime folder may go
-// (never the real one of the user that runs the tests): folders of its own.
+// temporary folder otherwise), its cache folder, where the program's runtime folder may go
+// (never the real one of the user that runs the tests), and its temporary folder, unless the
+// caller named another than the test program's (which may be of its user's alone): folders of
+// its own.
 bool giveFolders(QProcess& child, const QString& folder)
 {
     QProcessEnvironment environment = child.processEnvironment();
@@ -62,6 +64,13 @@ bool giveFolders(QProcess& child, const QString& folder)
         return false;
     }
     environment.insert(QStringLiteral("XDG_CACHE_HOME"), cache);
+    if (environment.value(QStringLiteral("TMPDIR")) == qEnvironmentVariable("TMPDIR")) {
+        const QString temporary = QDir(folder).filePath(QStringLiteral("tmp-65534"));
+        if (!makeChildsFolder(temporary)) {
+            return false;
+        }
+        environment.insert(QStringLiteral("TMPDIR"), temporary);
+    }
     // Unless the caller wants none.
     if (environment.contains(QStringLiteral("XDG_RUNTIME_DIR"))) {
         const QString runtime = QDir(folder).filePath(QStringLiteral("runtime-65534"));

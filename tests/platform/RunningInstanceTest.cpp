@@ -2,6 +2,7 @@
 #include "ChildEnd.h"
 #include "ChildLine.h"
 #include "FolderEntries.h"
+#include "ReachableTemporaryDir.h"
 #include "SameUserChild.h"
 #include "UnprivilegedChild.h"
 #include "platform/RuntimeFolder.h"
@@ -218,7 +219,7 @@ TEST(RunningInstance, AFolderWhereTheLockOrTheSocketCannotBeMadeIsLeftOut)
         if (!UnprivilegedChild::available()) {
             GTEST_SKIP() << "root, and setpriv is missing: every folder may be written";
         }
-        QTemporaryDir programs;
+        ReachableTemporaryDir programs;
         QFile::setPermissions(programs.path(), QFile::Permissions(0x7755));
         QProcess child;
         child.setProcessChannelMode(QProcess::ForwardedChannels);
@@ -332,7 +333,7 @@ TEST(RunningInstance, AnotherUsersProgramIsTurnedAwayBothWays)
     if (!UnprivilegedChild::available()) {
         GTEST_SKIP() << "not root, or setpriv is missing: no other user to start as";
     }
-    QTemporaryDir runtime;
+    ReachableTemporaryDir runtime;
     const auto all = QFile::Permissions(0x7777);
     QFile::setPermissions(runtime.path(), all);
     const auto child = [&](const QString& role, QProcess& process) {
@@ -512,7 +513,7 @@ TEST(RunningInstance, AnotherUsersFilesInTheTemporaryFolderNeitherHoldUpNorSplit
     if (!UnprivilegedChild::available()) {
         GTEST_SKIP() << "not root, or setpriv is missing: no other user to plant as";
     }
-    QTemporaryDir programs;
+    ReachableTemporaryDir programs;
     QFile::setPermissions(programs.path(), QFile::Permissions(0x7755));
 
     const struct
@@ -526,7 +527,7 @@ TEST(RunningInstance, AnotherUsersFilesInTheTemporaryFolderNeitherHoldUpNorSplit
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.kind);
-        QTemporaryDir temporary;
+        ReachableTemporaryDir temporary;
         ASSERT_EQ(::chmod(QFile::encodeName(temporary.path()).constData(), 01777), 0);
         QTemporaryDir cache;
         const QString fallback = RuntimeFolder::fallback(temporary.path());

@@ -1,6 +1,7 @@
 #include "ChildEnd.h"
 #include "FolderEntries.h"
 #include "MountNamespace.h"
+#include "ReachableTemporaryDir.h"
 #include "TestHttpServer.h"
 #include "UnprivilegedChild.h"
 #include "platform/RunningInstance.h"
@@ -581,25 +582,31 @@ TEST(EndToEnd, WithoutARuntimeFolderTheSocketLiesInAFolderOfTheUsersOwn)
 
 // With a temporary folder that names no folder, missing or relative, and without
 // XDG_RUNTIME_DIR, the program and Qt take /tmp: one program runs, a later start hands its file
-// over to it, and nothing is made in the current folder or at the root. The program's runtime
-// folder is then the machine's /tmp/runtime-<user>: made by the test, it is removed afterwards.
+// over to it, and nothing is made in the current folder or at the root. The machine's /tmp is
+// the user's, whose own program may listen in its runtime folder there: both starts see a /tmp
+// of the test's own instead, in mount namespaces of their own.
 TEST(EndToEnd, WithoutATemporaryFolderOneProgramRunsAndNothingIsMadeWhereItStarts)
 {
+    QTemporaryDir standIn;
+    ASSERT_EQ(::chmod(QFile::encodeName(standIn.path()).constData(), 01777), 0);
+    // The homes and current folders of the starts.
+    QTemporaryDir own;
+    const QStringList through = MountNamespace::ownTemporaryFolder(
+        standIn.path(), {own.path(), QStringLiteral(PUNCTAVO_PROGRAM)});
+    if (through.isEmpty()) {
+        GTEST_SKIP() << "no /tmp of the test's own can be made here (unshare --mount and mount "
+                        "need root and the right to make mount namespaces); the program is never "
+                        "run against the machine's /tmp";
+    }
+    // Where the program sees its runtime folder, and where the test finds it.
     const QString runtime = RuntimeFolder::fallback(QStringLiteral("/tmp"));
-    struct stat status = {};
-    const bool runtimeWasThere = ::lstat(QFile::encodeName(runtime).constData(), &status) == 0;
-    const auto removeRuntime = qScopeGuard([&] {
-        if (!runtimeWasThere) {
-            QDir(runtime).removeRecursively();
-        }
-    });
     const QStringList atTheRoot = entriesOf(QStringLiteral("/"));
 
     for (const char* tmpdir : {"/nonexistent", "tmp"}) {
         SCOPED_TRACE(tmpdir);
-        QTemporaryDir home;
+        QTemporaryDir home(own.filePath(QStringLiteral("home-XXXXXX")));
         // Where the program starts, with a folder that a relative $TMPDIR names from there.
-        QTemporaryDir current;
+        QTemporaryDir current(own.filePath(QStringLiteral("current-XXXXXX")));
         ASSERT_TRUE(QDir(current.path()).mkdir(QStringLiteral("tmp")));
         const QStringList there = tree(current.path());
         const QString state = home.filePath(QStringLiteral("etat.punctavo"));
@@ -614,16 +621,16 @@ TEST(EndToEnd, WithoutATemporaryFolderOneProgramRunsAndNothingIsMadeWhereItStart
         environment.insert(QStringLiteral("TMPDIR"), QLatin1String(tmpdir));
         // Where the program's socket goes, as the program finds it.
         const RuntimeFolder folder = RuntimeFolder::find(
-            {{}, QStringLiteral("/tmp"), home.filePath(QStringLiteral(".cache"))}, k_programme);
+            {{}, standIn.path(), home.filePath(QStringLiteral(".cache"))}, k_programme);
         ASSERT_FALSE(folder.paths.isEmpty())
             << folder.refusals.join(QLatin1Char('\n')).toStdString();
 
         const std::unique_ptr<QProcess> running =
-            start(home, environment, {}, QProcess::ForwardedErrorChannel, current.path());
+            start(home, environment, {}, QProcess::ForwardedErrorChannel, current.path(), through);
         ASSERT_TRUE(listening(folder.paths.first()));
         const ReadWatch restore(state);
         const std::unique_ptr<QProcess> next =
-            start(home, environment, {state}, QProcess::SeparateChannels, current.path());
+            start(home, environment, {state}, QProcess::SeparateChannels, current.path(), through);
         ASSERT_TRUE(waitForEnd(*next, 60000));
         EXPECT_EQ(next->exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(next->exitCode(), 0);
@@ -784,9 +791,9 @@ TEST(EndToEnd, ALaterStartFindsTheRunningProgramWhereverItListens)
     SCOPED_TRACE("another user's folder in the temporary folder, taken away");
     // The temporary folder, shared with the other user, who plants the program's runtime
     // folder there as a folder open to all, then removes it.
-    QTemporaryDir shared;
+    ReachableTemporaryDir shared;
     ASSERT_EQ(::chmod(QFile::encodeName(shared.path()).constData(), 01777), 0);
-    QTemporaryDir programs;
+    ReachableTemporaryDir programs;
     QFile::setPermissions(programs.path(), QFile::Permissions(0x7755));
     const QString planted = RuntimeFolder::fallback(shared.path());
     const auto asTheOtherUser = [&](const QString& task) {
@@ -824,7 +831,7 @@ TEST(EndToEnd, ARuntimeFolderOnAReadOnlyMountLeavesTheNextPlaceToServe)
         QFile::setPermissions(session, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     // Where the folder is read-only indeed.
     const QStringList readOnly = MountNamespace::command(
-        QStringLiteral("mount --bind \"$1\" \"$1\" && mount -o remount,bind,ro \"$1\""), session,
+        QStringLiteral("mount --bind \"$1\" \"$1\" && mount -o remount,bind,ro \"$1\""), {session},
         {QStringLiteral("sh"), QStringLiteral("-c"), QStringLiteral("! touch \"$0/probe\""),
          session});
     if (readOnly.isEmpty()) {

@@ -1,4 +1,5 @@
 #include "ChildEnd.h"
+#include "ReachableTemporaryDir.h"
 #include "ScopedVariable.h"
 #include "TestFolders.h"
 #include "UnprivilegedChild.h"
@@ -614,13 +615,15 @@ TEST_F(SettingsFiles, AWritableFileInAReadOnlyFolderIsSaved)
         return;
     }
 
-    const QString folder = QDir(folders.root()).filePath(QStringLiteral("lecture_seule"));
+    // Where the unprivileged user can reach the file.
+    ReachableTemporaryDir root;
+    const QString folder = QDir(root.path()).filePath(QStringLiteral("lecture_seule"));
     const QString path = writeFile(QDir(folder).filePath(QStringLiteral("etat.punctavo")), "avant");
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther |
                                     QFile::WriteOther | QFile::ReadGroup | QFile::WriteGroup);
     const QFile::Permissions readOnly = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther |
                                         QFile::ExeOther | QFile::ReadGroup | QFile::ExeGroup;
-    QFile::setPermissions(folders.root(), readOnly | QFile::WriteOwner); // others may pass
+    QFile::setPermissions(root.path(), readOnly | QFile::WriteOwner); // others may pass
     QFile::setPermissions(folder, readOnly);
     const auto writableAgain =
         qScopeGuard([&] { QFile::setPermissions(folder, readOnly | QFile::WriteOwner); });
@@ -633,7 +636,7 @@ TEST_F(SettingsFiles, AWritableFileInAReadOnlyFolderIsSaved)
         }
         QProcess child;
         child.setProcessChannelMode(QProcess::MergedChannels);
-        ASSERT_TRUE(UnprivilegedChild::start(child, folders.root(), childVariable, path));
+        ASSERT_TRUE(UnprivilegedChild::start(child, root.path(), childVariable, path));
         ASSERT_TRUE(waitForEnd(child, 60000));
         EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(child.exitCode(), 0) << child.readAll().toStdString();

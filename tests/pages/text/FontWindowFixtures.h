@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FolderEntries.h"
+#include "ReachableTemporaryDir.h"
 #include "platform/FontSystem.h"
 #include "support/bibliotheque_v2.h"
 
@@ -18,10 +19,10 @@
 class QProcess;
 class w_polices;
 
-// The desktop's font side, kept inside a temporary tree: a machine-wide fonts folder that
-// exists, and a user's fonts folder whose parent exists but which is not made yet. It puts
-// itself in place of the desktop's while it lives, and clears the file access rules a test
-// set. The families it lists and the result of its notification are the test's.
+// The desktop's font side, kept inside a temporary tree that other users can reach: a machine-wide
+// fonts folder that exists, and a user's fonts folder whose parent exists but which is not made
+// yet. It puts itself in place of the desktop's while it lives, and clears the file access rules a
+// test set. The families it lists and the result of its notification are the test's.
 class FakeFontSystem : public FontSystem
 {
 public:
@@ -47,7 +48,7 @@ public:
     // The root of the tree: a temporary folder, or the one given.
     QString root() const { return givenRoot.isEmpty() ? tree.path() : givenRoot; }
 
-    QTemporaryDir tree;
+    ReachableTemporaryDir tree;
     QString givenRoot;
     QString machine;
     QString user;

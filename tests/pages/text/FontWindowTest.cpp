@@ -554,7 +554,10 @@ TEST_F(FontWindow, FontsInstalledUnderAStrictUmaskCanBeReadByEveryUser)
         QStringLiteral("/usr/local/share/fonts/Punctavo Medica/") + kViewFile;
     const QString childTree = childTreeRoot();
     if (!childTree.isEmpty()) {
-        EXPECT_EQ(contentsOf(childTree + machineFile), resourceFont(kViewFile));
+        // Two files it cannot read would look the same.
+        const QByteArray font = resourceFont(kViewFile);
+        ASSERT_FALSE(font.isEmpty()) << "the font beside the child's program cannot be read";
+        EXPECT_EQ(contentsOf(childTree + machineFile), font);
         return;
     }
     const auto modeOf = [](const QString& path) {
