@@ -1,5 +1,7 @@
 #include "shell/HandedOverDocuments.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QScopeGuard>
 #include <QThread>
 
@@ -13,6 +15,18 @@ HandedOverDocuments::HandedOverDocuments(Opener ouvrir, QObject* parent)
 {
     later.setSingleShot(true);
     connect(&later, &QTimer::timeout, this, &HandedOverDocuments::openWhenIdle);
+}
+
+QStringList HandedOverDocuments::fromCommandLine(const QStringList& arguments,
+                                                 const QString& folder)
+{
+    QStringList documents;
+    for (const QString& argument : arguments) {
+        if (!argument.isEmpty()) {
+            documents.append(QFileInfo(QDir(folder), argument).absoluteFilePath());
+        }
+    }
+    return documents;
 }
 
 void HandedOverDocuments::add(const QStringList& fichiers)

@@ -19,6 +19,11 @@ public:
 
     explicit HandedOverDocuments(Opener ouvrir, QObject* parent = nullptr);
 
+    // The documents that the command line's arguments name, in their order, a relative path
+    // taken from `folder`. An empty argument names none: neither a start that runs nor one that
+    // hands its documents over sees it.
+    static QStringList fromCommandLine(const QStringList& arguments, const QString& folder);
+
     void add(const QStringList& fichiers);
     // From the end of the launch on, the documents open.
     void launchEnded();

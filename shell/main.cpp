@@ -3,6 +3,7 @@
 #include "platform/RunningInstance.h"
 #include "platform/RuntimeFolder.h"
 #include "platform/TemporaryFolder.h"
+#include "shell/HandedOverDocuments.h"
 #include "shell/ModulePasses.h"
 #include "shell/PunctavoApplication.h"
 #include "shell/VersionCheck.h"
@@ -10,7 +11,7 @@
 #include "shell/w_main.h"
 #include "support/bibliotheque_v2.h"
 
-#include <QFileInfo>
+#include <QDir>
 #include <QLoggingCategory>
 #include <QTimer>
 
@@ -36,11 +37,8 @@ int main(int argc, char** argv)
     bibliotheque_v2::definir_recepteur_trace([](const QString& texte) {
         qCDebug(traceDuProgramme).noquote() << QString(texte).replace(u'\r', u'\n');
     });
-    QStringList documents;
-    const QStringList arguments = QApplication::arguments().mid(1);
-    for (const QString& argument : arguments) {
-        documents.append(QFileInfo(argument).absoluteFilePath());
-    }
+    const QStringList documents =
+        HandedOverDocuments::fromCommandLine(QApplication::arguments().mid(1), QDir::currentPath());
     const RuntimeFolder dossiersExecution = RuntimeFolder::find(bibliotheque_v2::nom_standard());
     RunningInstance copieEnCours(dossiersExecution.paths, bibliotheque_v2::nom_standard());
     const bool enCours = copieEnCours.start(documents);
