@@ -72,10 +72,20 @@ bool RunningInstance::start(const QStringList& files)
             leftOut << lockRefusal(path + QStringLiteral(".lock"), lock.error());
         }
     }
-    const QByteArray message = encode(files);
+    const QList<QByteArray> messages = encode(files);
     for (const QString& path : std::as_const(paths)) {
-        switch (handOver(path, message)) {
+        switch (handOver(path, messages.first())) {
         case Outcome::HandedOver:
+            // The rest go to the copy that took the first.
+            for (qsizetype sent = 1; sent < messages.size(); ++sent) {
+                if (handOver(path, messages[sent]) != Outcome::HandedOver) {
+                    leftOut << QString::fromUtf8("Socket « %1 » : le programme qui y répondait "
+                                                 "s'est arrêté pendant la remise ; les derniers "
+                                                 "fichiers ne lui ont pas été remis")
+                                   .arg(path);
+                    break;
+                }
+            }
             return false;
         case Outcome::Foreign:
             locked.removeOne(path);
@@ -181,17 +191,26 @@ void RunningInstance::receive(QLocalSocket* socket)
     delai->start(k_delai_ms);
 }
 
-QByteArray RunningInstance::encode(const QStringList& files)
+bool RunningInstance::canHandOver(const QString& file)
 {
-    QByteArray message;
+    return QDir::isAbsolutePath(file) && !file.contains(QChar(0)) &&
+           file.toUtf8().size() < k_taille_max;
+}
+
+QList<QByteArray> RunningInstance::encode(const QStringList& files)
+{
+    QList<QByteArray> messages(1);
     for (const QString& file : files) {
-        const QByteArray entry = file.toUtf8() + '\0';
-        if (message.size() + entry.size() > k_taille_max) {
-            break;
+        if (!canHandOver(file)) {
+            continue;
         }
-        message += entry;
+        const QByteArray entry = file.toUtf8() + '\0';
+        if (messages.last().size() + entry.size() > k_taille_max) {
+            messages.append(QByteArray());
+        }
+        messages.last() += entry;
     }
-    return message;
+    return messages;
 }
 
 std::optional<QStringList> RunningInstance::decode(const QByteArray& message)
@@ -205,7 +224,7 @@ std::optional<QStringList> RunningInstance::decode(const QByteArray& message)
         const qsizetype end = message.indexOf('\0', start);
         QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
         const QString file = utf8(QByteArrayView(message).sliced(start, end - start));
-        if (utf8.hasError() || !QDir::isAbsolutePath(file)) {
+        if (utf8.hasError() || !canHandOver(file)) {
             return std::nullopt;
         }
         files.append(file);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QLocalServer>
 #include <QObject>
 #include <QString>
@@ -21,7 +22,9 @@ class QLocalSocket;
 //
 // A hand-over is the files' absolute paths in UTF-8, each followed by a NUL byte, at most
 // k_taille_max bytes, sent within k_delai_ms of the connection; anything else is refused
-// whole.
+// whole. A start sends only paths that a hand-over may carry (canHandOver), leaving the others
+// out, and the files that do not fit in one hand-over go in as many as they need, in their
+// order, each on a connection of its own to the same running copy.
 class RunningInstance : public QObject
 {
     Q_OBJECT
@@ -57,15 +60,20 @@ public:
     // end), or becomes the running copy and returns true.
     bool start(const QStringList& files);
 
-    // A hand-over of these files, as many whole paths as fit.
-    static QByteArray encode(const QStringList& files);
+    // Whether a hand-over may carry this path: an absolute one, without a NUL, that fits in a
+    // hand-over alone (no file anyone can open has a longer one).
+    static bool canHandOver(const QString& file);
+    // The hand-overs of these files, in their order, each with as many whole paths as fit; one
+    // without any when none may be carried. The paths that may not be carried are left out.
+    static QList<QByteArray> encode(const QStringList& files);
     // The files of a hand-over, none for a message that is not one.
     static std::optional<QStringList> decode(const QByteArray& message);
     // Whether the process at the other end of a connected local socket runs as this one's user.
     static bool peerIsSameUser(qintptr socketDescriptor);
 
 signals:
-    // A later start handed these files over; none when it was started without files.
+    // A later start handed these files over, in one signal for each of its hand-overs; none
+    // when it was started without files that may be handed over.
     void handedOver(const QStringList& files);
 
 private:

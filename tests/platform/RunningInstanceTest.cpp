@@ -94,7 +94,8 @@ QByteArray listenUntilTheParentCloses(QLocalServer& server, int patience)
 // earlier one has been judged by then.
 QList<QStringList> taken(QSignalSpy& spy, RunningInstance& running)
 {
-    send(running.listeningPaths().first(), RunningInstance::encode({QStringLiteral("/fin")}));
+    send(running.listeningPaths().first(),
+         RunningInstance::encode({QStringLiteral("/fin")}).first());
     QDeadlineTimer deadline(60000);
     while (!deadline.hasExpired() &&
            (spy.isEmpty() || spy.last().first().toStringList() != QStringList{"/fin"})) {
@@ -289,9 +290,9 @@ TEST(RunningInstance, AHandOverIsTakenOnlyWhole)
     }
     // The longest message is taken; encoding keeps whole paths only.
     const QString longest = QLatin1Char('/') + QString(RunningInstance::k_taille_max - 2, 'a');
-    EXPECT_EQ(RunningInstance::encode({longest, QStringLiteral("/b")}).size(),
+    EXPECT_EQ(RunningInstance::encode({longest, QStringLiteral("/b")}).first().size(),
               RunningInstance::k_taille_max);
-    send(running.socketPaths().first(), RunningInstance::encode({longest}));
+    send(running.socketPaths().first(), RunningInstance::encode({longest}).first());
     EXPECT_EQ(taken(spy, running), (QList<QStringList>{{longest}, {"/fin"}}));
 
     // A start that says nothing is let go after a while.
@@ -309,6 +310,50 @@ TEST(RunningInstance, AHandOverIsTakenOnlyWhole)
     EXPECT_EQ(taken(spy, running), QList<QStringList>{{"/fin"}});
 }
 
+// A later start hands over every path that a hand-over may carry, in their order, in as many
+// hand-overs as they need; a path that it may not carry (empty, relative, or too long to fit in
+// a hand-over alone) is left out and spoils none of the others.
+TEST(RunningInstance, ALaterStartHandsOverEveryPathThatMayBeCarriedAndOnlyThose)
+{
+    // The longest path a hand-over carries: with its NUL, it fills one.
+    const QString longest = QLatin1Char('/') + QString(RunningInstance::k_taille_max - 2, u'a');
+    // Two of these fit in one hand-over, not three.
+    const auto letters = [](char16_t letter) { return QLatin1Char('/') + QString(30000, letter); };
+    // Twice as long in UTF-8 as in characters: beside one of these, no room is left for one of
+    // the others.
+    const QString accents = QLatin1Char('/') + QString(20000, u'é');
+    const QString withANul = QStringLiteral("/a") + QChar(0) + QStringLiteral("/b");
+    struct Case
+    {
+        const char* name;
+        QStringList files;
+        QList<QStringList> handedOver;
+    };
+    const Case cases[] = {
+        {"paths that are not absolute among good ones",
+         {"", "/a", "relatif", "/b", "./c", ""},
+         {{"/a", "/b"}}},
+        {"an empty path alone", {""}, {{}}},
+        {"a path with a NUL in it", {"/x", withANul, "/y"}, {{"/x", "/y"}}},
+        {"paths beyond one hand-over",
+         {letters(u'a'), accents, letters(u'b'), letters(u'c'), "/z"},
+         {{letters(u'a')}, {accents}, {letters(u'b'), letters(u'c'), "/z"}}},
+        {"the longest path", {"/a", longest, "/b"}, {{"/a"}, {longest}, {"/b"}}},
+        {"a path too long for a hand-over alone", {"/a", longest + u'a', "/b"}, {{"/a", "/b"}}},
+    };
+    QTemporaryDir runtime;
+    RunningInstance running({runtime.path()}, k_programme);
+    ASSERT_TRUE(running.start({}));
+    QSignalSpy spy(&running, &RunningInstance::handedOver);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RunningInstance later({runtime.path()}, k_programme);
+        EXPECT_FALSE(later.start(c.files));
+        EXPECT_EQ(later.refusals(), QStringList());
+        EXPECT_EQ(taken(spy, running), c.handedOver + QList<QStringList>{{"/fin"}});
+    }
+}
+
 // Only starts of the same user meet: another user's start, reaching the socket through a
 // folder and a socket opened to all, is turned away; and a start does not hand its files to a
 // socket another user made at its place. Run as root, the test starts itself again as an
@@ -320,7 +365,7 @@ TEST(RunningInstance, AnotherUsersProgramIsTurnedAwayBothWays)
         const QString role = qEnvironmentVariable(childVariable).section(QLatin1Char(' '), 0, 0);
         const QString path = qEnvironmentVariable(childVariable).section(QLatin1Char(' '), 1);
         if (role == QLatin1String("sends")) {
-            send(path, RunningInstance::encode({QStringLiteral("/intrus")}));
+            send(path, RunningInstance::encode({QStringLiteral("/intrus")}).first());
             return;
         }
         // Listens where the other user's start looks, until told to stop; fails on any byte.
