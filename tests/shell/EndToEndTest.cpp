@@ -551,6 +551,66 @@ TEST(EndToEnd, OneRunningProgramTakesTheFilesOfTheNextStarts)
     EXPECT_EQ(quit(*again), 0);
 }
 
+namespace {
+// Waits until the running program has read the state file that `restore` watches, then quits
+// it, and gives back the preferences it wrote at the quit, which hold the text of a state it
+// restored. Another step that fails is told.
+QString preferencesOnceRestored(QProcess& running, const ReadWatch& restore,
+                                const QTemporaryDir& home)
+{
+    if (!restore.read()) {
+        ADD_FAILURE() << "The running program did not read the state file";
+        return {};
+    }
+    EXPECT_EQ(quit(running), 0);
+    return read(prefsPath(home));
+}
+} // namespace
+
+// An empty argument names no document, and keeps none of the others from opening: a later start
+// given one beside a state file hands the file over to the running program, wherever the empty
+// one stands, and so does a first start open it.
+TEST(EndToEnd, AnEmptyArgumentKeepsNoOtherFileFromOpening)
+{
+    const struct
+    {
+        const char* name;
+        QStringList arguments;
+        bool later; // given to a later start, else to the first
+    } cases[] = {
+        {"later, the empty one first", {"", "etat.punctavo"}, true},
+        {"later, the empty one last", {"etat.punctavo", ""}, true},
+        {"first", {"", "etat.punctavo"}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir home;
+        ASSERT_TRUE(home.isValid());
+        {
+            QFile file(home.filePath(QStringLiteral("etat.punctavo")));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write("<?xml version=\"1.0\"?>\n<punctavo_medica><unique_ch_entree>DOLIPRANE"
+                       "</unique_ch_entree></punctavo_medica>\n");
+        }
+        const ReadWatch restore(home.filePath(QStringLiteral("etat.punctavo")));
+        const std::unique_ptr<QProcess> running =
+            start(home, c.later ? QStringList() : c.arguments);
+        if (c.later) {
+            ASSERT_TRUE(listening(home));
+            const std::unique_ptr<QProcess> next = start(home, c.arguments);
+            ASSERT_TRUE(waitForEnd(*next, 60000));
+            EXPECT_EQ(next->exitStatus(), QProcess::NormalExit);
+            EXPECT_EQ(next->exitCode(), 0);
+            EXPECT_TRUE(stillRunning(*running));
+        }
+        // The state file is restored once the launch has ended.
+        const QString written = preferencesOnceRestored(*running, restore, home);
+        EXPECT_TRUE(
+            written.contains(QStringLiteral("<unique_ch_entree>DOLIPRANE</unique_ch_entree>")))
+            << written.toStdString();
+    }
+}
+
 // Without XDG_RUNTIME_DIR the program keeps its socket in a folder of the user's own in the
 // temporary folder (one of the test's here), and a later start still hands its files over.
 TEST(EndToEnd, WithoutARuntimeFolderTheSocketLiesInAFolderOfTheUsersOwn)
