@@ -6,11 +6,18 @@
 namespace {
 // Set for the test program's children, which inherit it.
 const char* const kSessionVariable = "PUNCTAVO_TEST_SESSION";
+bool child = false;
 } // namespace
+
+bool PrivateSession::inAChild()
+{
+    return child;
+}
 
 PrivateSession::PrivateSession()
 {
     if (!qEnvironmentVariableIsEmpty(kSessionVariable)) {
+        child = true;
         return;
     }
     folder = std::make_unique<QTemporaryDir>();

@@ -12,6 +12,10 @@ class PrivateSession
 public:
     PrivateSession();
 
+    // Whether this process is a child that a test started, which keeps the folders its test
+    // gave it, its temporary folder included.
+    static bool inAChild();
+
 private:
     std::unique_ptr<QTemporaryDir> folder; // none in a child
 };

@@ -1,5 +1,7 @@
 #include "ReachableTemporaryDir.h"
 
+#include "PrivateSession.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -30,7 +32,8 @@ bool othersMayPass(const QString& folder)
 QString reachablePlace()
 {
     const QString temporary = QDir::tempPath();
-    return othersMayPass(temporary) ? temporary : QStringLiteral("/tmp");
+    return PrivateSession::inAChild() || othersMayPass(temporary) ? temporary
+                                                                  : QStringLiteral("/tmp");
 }
 } // namespace
 
