@@ -204,6 +204,29 @@ private:
     int descriptor;
 };
 
+// A state file with a text in it, which the program keeps in the preferences it writes at its
+// quit once it has restored the file.
+constexpr char kStateWithAText[] = "<?xml version=\"1.0\"?>\n<punctavo_medica><unique_ch_entree>"
+                                   "DOLIPRANE</unique_ch_entree></punctavo_medica>\n";
+
+bool writeStateWithAText(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) &&
+           file.write(kStateWithAText) == qint64(sizeof kStateWithAText - 1);
+}
+
+// Waits until the running program has read the state file that `restore` watches, quits it and
+// expects the file's text in the preferences it wrote at its quit.
+void expectTextRestored(QProcess& running, const ReadWatch& restore, const QTemporaryDir& home)
+{
+    ASSERT_TRUE(restore.read());
+    ASSERT_EQ(quit(running), 0);
+    const QString written = read(prefsPath(home));
+    EXPECT_TRUE(written.contains(QStringLiteral("<unique_ch_entree>DOLIPRANE</unique_ch_entree>")))
+        << written.toStdString();
+}
+
 // The entries of a folder and of the folders in it, hidden ones too.
 QStringList tree(const QString& folder)
 {
@@ -503,8 +526,7 @@ TEST(EndToEnd, OneRunningProgramTakesTheFilesOfTheNextStarts)
         file.open(QIODevice::WriteOnly);
         file.write(contents);
     };
-    write("etat.punctavo", "<?xml version=\"1.0\"?>\n<punctavo_medica><unique_ch_entree>DOLIPRANE"
-                           "</unique_ch_entree></punctavo_medica>\n");
+    write("etat.punctavo", kStateWithAText);
     write("notes.txt", "texte");
     QDir(home.path()).mkdir(QStringLiteral("dossier.punctavo"));
 
@@ -529,11 +551,7 @@ TEST(EndToEnd, OneRunningProgramTakesTheFilesOfTheNextStarts)
     // The running program restores the state file once its launch has ended (2 seconds after
     // it showed its window), the one file it reads; the text it holds is in the preferences
     // written at the quit.
-    ASSERT_TRUE(restore.read());
-    ASSERT_EQ(quit(*running), 0);
-    const QString written = read(prefsPath(home));
-    EXPECT_TRUE(written.contains(QStringLiteral("<unique_ch_entree>DOLIPRANE</unique_ch_entree>")))
-        << written.toStdString();
+    ASSERT_NO_FATAL_FAILURE(expectTextRestored(*running, restore, home));
 
     // A program that crashed leaves its socket behind; the next start runs all the same, and
     // the one after hands over to it.
@@ -550,22 +568,6 @@ TEST(EndToEnd, OneRunningProgramTakesTheFilesOfTheNextStarts)
     EXPECT_TRUE(stillRunning(*again));
     EXPECT_EQ(quit(*again), 0);
 }
-
-namespace {
-// Waits until the running program has read the state file that `restore` watches, then quits
-// it, and gives back the preferences it wrote at the quit, which hold the text of a state it
-// restored. Another step that fails is told.
-QString preferencesOnceRestored(QProcess& running, const ReadWatch& restore,
-                                const QTemporaryDir& home)
-{
-    if (!restore.read()) {
-        ADD_FAILURE() << "The running program did not read the state file";
-        return {};
-    }
-    EXPECT_EQ(quit(running), 0);
-    return read(prefsPath(home));
-}
-} // namespace
 
 // An empty argument names no document, and keeps none of the others from opening: a later start
 // given one beside a state file hands the file over to the running program, wherever the empty
@@ -586,12 +588,7 @@ TEST(EndToEnd, AnEmptyArgumentKeepsNoOtherFileFromOpening)
         SCOPED_TRACE(c.name);
         QTemporaryDir home;
         ASSERT_TRUE(home.isValid());
-        {
-            QFile file(home.filePath(QStringLiteral("etat.punctavo")));
-            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-            file.write("<?xml version=\"1.0\"?>\n<punctavo_medica><unique_ch_entree>DOLIPRANE"
-                       "</unique_ch_entree></punctavo_medica>\n");
-        }
+        ASSERT_TRUE(writeStateWithAText(home.filePath(QStringLiteral("etat.punctavo"))));
         const ReadWatch restore(home.filePath(QStringLiteral("etat.punctavo")));
         const std::unique_ptr<QProcess> running =
             start(home, c.later ? QStringList() : c.arguments);
@@ -604,10 +601,7 @@ TEST(EndToEnd, AnEmptyArgumentKeepsNoOtherFileFromOpening)
             EXPECT_TRUE(stillRunning(*running));
         }
         // The state file is restored once the launch has ended.
-        const QString written = preferencesOnceRestored(*running, restore, home);
-        EXPECT_TRUE(
-            written.contains(QStringLiteral("<unique_ch_entree>DOLIPRANE</unique_ch_entree>")))
-            << written.toStdString();
+        expectTextRestored(*running, restore, home);
     }
 }
 
@@ -670,12 +664,7 @@ TEST(EndToEnd, WithoutATemporaryFolderOneProgramRunsAndNothingIsMadeWhereItStart
         ASSERT_TRUE(QDir(current.path()).mkdir(QStringLiteral("tmp")));
         const QStringList there = tree(current.path());
         const QString state = home.filePath(QStringLiteral("etat.punctavo"));
-        {
-            QFile file(state);
-            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-            file.write("<?xml version=\"1.0\"?>\n<punctavo_medica><unique_ch_entree>DOLIPRANE"
-                       "</unique_ch_entree></punctavo_medica>\n");
-        }
+        ASSERT_TRUE(writeStateWithAText(state));
         QProcessEnvironment environment = environmentIn(home);
         environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
         environment.insert(QStringLiteral("TMPDIR"), QLatin1String(tmpdir));
@@ -703,12 +692,7 @@ TEST(EndToEnd, WithoutATemporaryFolderOneProgramRunsAndNothingIsMadeWhereItStart
                 << line.toStdString();
         }
         EXPECT_TRUE(stillRunning(*running));
-        ASSERT_TRUE(restore.read());
-        ASSERT_EQ(quit(*running), 0);
-        const QString written = read(prefsPath(home));
-        EXPECT_TRUE(
-            written.contains(QStringLiteral("<unique_ch_entree>DOLIPRANE</unique_ch_entree>")))
-            << written.toStdString();
+        ASSERT_NO_FATAL_FAILURE(expectTextRestored(*running, restore, home));
         EXPECT_EQ(tree(current.path()), there);
     }
     EXPECT_EQ(entriesOf(QStringLiteral("/")), atTheRoot);
