@@ -65,7 +65,7 @@ bool giveFolders(QProcess& child, const QString& folder)
     }
     environment.insert(QStringLiteral("XDG_CACHE_HOME"), cache);
     if (environment.value(QStringLiteral("TMPDIR")) == qEnvironmentVariable("TMPDIR")) {
-        const QString temporary = QDir(folder).filePath(QStringLiteral("tmp-65534"));
+        const QString temporary = QDir(folder).filePath(temporaryFolderBelow());
         if (!makeChildsFolder(temporary)) {
             return false;
         }
@@ -83,6 +83,11 @@ bool giveFolders(QProcess& child, const QString& folder)
     return true;
 }
 } // namespace
+
+QString temporaryFolderBelow()
+{
+    return QStringLiteral("tmp-65534");
+}
 
 bool available()
 {

@@ -2,8 +2,9 @@
 #include "ChildEnd.h"
 #include "ChildLine.h"
 #include "FolderEntries.h"
-#include "ReachableTemporaryDir.h"
+#include "RuntimeSockets.h"
 #include "SameUserChild.h"
+#include "TestTemporaryDir.h"
 #include "UnprivilegedChild.h"
 #include "platform/RuntimeFolder.h"
 
@@ -18,7 +19,6 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
@@ -37,6 +37,15 @@ QString socketIn(const QString& folder)
 {
     return QDir(folder).filePath(RunningInstance::socketName(k_programme));
 }
+
+// A folder of the test's own for the program's sockets, where their paths fit whatever the
+// temporary folder.
+class SocketFolder : public TestTemporaryDir
+{
+public:
+    SocketFolder() : TestTemporaryDir({.socketsBelow = {RunningInstance::socketName(k_programme)}})
+    {}
+};
 
 // Sends a message as a start of the program would, without any check of its own.
 void send(const QString& path, const QByteArray& message)
@@ -89,11 +98,36 @@ QByteArray listenUntilTheParentCloses(QLocalServer& server, int patience)
     return received;
 }
 
+// Makes `running` the running copy, listening in every one of its folders, which the rest of a
+// test builds on.
+testing::AssertionResult becomesTheRunningCopy(RunningInstance& running)
+{
+    if (!running.start({})) {
+        return testing::AssertionFailure() << "it handed over to another running copy";
+    }
+    if (running.listeningPaths() != running.socketPaths()) {
+        const QStringList listening = running.listeningPaths();
+        return testing::AssertionFailure()
+               << "it listens "
+               << (listening.isEmpty()
+                       ? QStringLiteral("nowhere")
+                       : QStringLiteral("only on ") + listening.join(QStringLiteral(", ")))
+                      .toStdString()
+               << ": " << running.refusals().join(QLatin1Char('\n')).toStdString();
+    }
+    return testing::AssertionSuccess();
+}
+
 // What the running copy took: it takes every valid hand-over, and a last one is sent after
 // the others, which the running copy takes and judges in the order they came, so that every
 // earlier one has been judged by then.
 QList<QStringList> taken(QSignalSpy& spy, RunningInstance& running)
 {
+    if (running.listeningPaths().isEmpty()) {
+        ADD_FAILURE() << "the running copy listens nowhere: "
+                      << running.refusals().join(QLatin1Char('\n')).toStdString();
+        return {};
+    }
     send(running.listeningPaths().first(),
          RunningInstance::encode({QStringLiteral("/fin")}).first());
     QDeadlineTimer deadline(60000);
@@ -112,12 +146,12 @@ QList<QStringList> taken(QSignalSpy& spy, RunningInstance& running)
 
 TEST(RunningInstance, TheFirstStartRunsAndTheNextOnesHandTheirFilesToIt)
 {
-    QTemporaryDir runtime;
+    SocketFolder runtime;
     RunningInstance running({runtime.path()}, k_programme);
     EXPECT_EQ(running.socketPaths(),
               QStringList{
                   QDir(runtime.path()).filePath(QStringLiteral("programme-%1").arg(::geteuid()))});
-    ASSERT_TRUE(running.start({}));
+    ASSERT_TRUE(becomesTheRunningCopy(running));
     QSignalSpy spy(&running, &RunningInstance::handedOver);
 
     const QStringList files = {QStringLiteral("/tmp/état du jour.punctavo"),
@@ -135,7 +169,7 @@ TEST(RunningInstance, TheFirstStartRunsAndTheNextOnesHandTheirFilesToIt)
 
 TEST(RunningInstance, ASocketLeftByACrashDoesNotStopTheNextStart)
 {
-    QTemporaryDir runtime;
+    SocketFolder runtime;
     RunningInstance next({runtime.path()}, k_programme);
     // A socket nobody listens on any more, as a crash leaves it.
     const int left = ::socket(AF_UNIX, SOCK_STREAM, 0);
@@ -148,7 +182,7 @@ TEST(RunningInstance, ASocketLeftByACrashDoesNotStopTheNextStart)
     ::close(left);
     ASSERT_TRUE(QFile::exists(next.socketPaths().first()));
 
-    EXPECT_TRUE(next.start({}));
+    ASSERT_TRUE(becomesTheRunningCopy(next));
     QSignalSpy spy(&next, &RunningInstance::handedOver);
     RunningInstance later({runtime.path()}, k_programme);
     EXPECT_FALSE(later.start({QStringLiteral("/a")}));
@@ -160,12 +194,12 @@ TEST(RunningInstance, ASocketLeftByACrashDoesNotStopTheNextStart)
 // folders are all others runs on its own.
 TEST(RunningInstance, ALaterStartFindsTheRunningCopyInAnyOfItsFolders)
 {
-    QTemporaryDir first;
-    QTemporaryDir second;
-    QTemporaryDir third;
-    QTemporaryDir elsewhere;
+    SocketFolder first;
+    SocketFolder second;
+    SocketFolder third;
+    SocketFolder elsewhere;
     RunningInstance running({first.path(), second.path(), third.path()}, k_programme);
-    ASSERT_TRUE(running.start({}));
+    ASSERT_TRUE(becomesTheRunningCopy(running));
     EXPECT_EQ(
         running.listeningPaths(),
         (QStringList{socketIn(first.path()), socketIn(second.path()), socketIn(third.path())}));
@@ -220,7 +254,12 @@ TEST(RunningInstance, AFolderWhereTheLockOrTheSocketCannotBeMadeIsLeftOut)
         if (!UnprivilegedChild::available()) {
             GTEST_SKIP() << "root, and setpriv is missing: every folder may be written";
         }
-        ReachableTemporaryDir programs;
+        // The child makes the folders of its cases in its temporary folder.
+        TestTemporaryDir programs(
+            {.socketsBelow = {QStringLiteral("%1/%2/%3-65534")
+                                  .arg(UnprivilegedChild::temporaryFolderBelow(),
+                                       TestTemporaryDir::namePattern(), k_programme)},
+             .reachable = true});
         QFile::setPermissions(programs.path(), QFile::Permissions(0x7755));
         QProcess child;
         child.setProcessChannelMode(QProcess::ForwardedChannels);
@@ -247,8 +286,8 @@ TEST(RunningInstance, AFolderWhereTheLockOrTheSocketCannotBeMadeIsLeftOut)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        QTemporaryDir spoilt;
-        QTemporaryDir next;
+        SocketFolder spoilt;
+        SocketFolder next;
         ASSERT_TRUE(c.spoil(spoilt.path()));
         const auto writable =
             qScopeGuard([&] { ::chmod(QFile::encodeName(spoilt.path()).constData(), 0700); });
@@ -280,9 +319,9 @@ TEST(RunningInstance, AHandOverIsTakenOnlyWhole)
         {"not ended", QByteArray("/a\0/b", 5)},
         {"not UTF-8", QByteArray("/a\xE9t\xE9\0", 6)},
     };
-    QTemporaryDir runtime;
+    SocketFolder runtime;
     RunningInstance running({runtime.path()}, k_programme);
-    ASSERT_TRUE(running.start({}));
+    ASSERT_TRUE(becomesTheRunningCopy(running));
     QSignalSpy spy(&running, &RunningInstance::handedOver);
     for (const Case& c : cases) {
         send(running.socketPaths().first(), c.message);
@@ -341,9 +380,9 @@ TEST(RunningInstance, ALaterStartHandsOverEveryPathThatMayBeCarriedAndOnlyThose)
         {"the longest path", {"/a", longest, "/b"}, {{"/a"}, {longest}, {"/b"}}},
         {"a path too long for a hand-over alone", {"/a", longest + u'a', "/b"}, {{"/a", "/b"}}},
     };
-    QTemporaryDir runtime;
+    SocketFolder runtime;
     RunningInstance running({runtime.path()}, k_programme);
-    ASSERT_TRUE(running.start({}));
+    ASSERT_TRUE(becomesTheRunningCopy(running));
     QSignalSpy spy(&running, &RunningInstance::handedOver);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -378,7 +417,12 @@ TEST(RunningInstance, AnotherUsersProgramIsTurnedAwayBothWays)
     if (!UnprivilegedChild::available()) {
         GTEST_SKIP() << "not root, or setpriv is missing: no other user to start as";
     }
-    ReachableTemporaryDir runtime;
+    // Where another user's start reaches the socket; the socket of another program of this
+    // user's goes there too.
+    TestTemporaryDir runtime(
+        {.socketsBelow = {RunningInstance::socketName(k_programme),
+                          RunningInstance::socketName(QStringLiteral("prefere"))},
+         .reachable = true});
     const auto all = QFile::Permissions(0x7777);
     QFile::setPermissions(runtime.path(), all);
     const auto child = [&](const QString& role, QProcess& process) {
@@ -396,7 +440,7 @@ TEST(RunningInstance, AnotherUsersProgramIsTurnedAwayBothWays)
     };
 
     RunningInstance running({runtime.path()}, k_programme);
-    ASSERT_TRUE(running.start({}));
+    ASSERT_TRUE(becomesTheRunningCopy(running));
     // The socket admits its user alone; opened to all, the check of the other end remains.
     EXPECT_EQ(QFileInfo(running.socketPaths().first()).permissions() &
                   (QFile::WriteOther | QFile::WriteGroup),
@@ -410,7 +454,7 @@ TEST(RunningInstance, AnotherUsersProgramIsTurnedAwayBothWays)
 
     // Another user listens where this user's start of another program looks first: that folder
     // is left out, and the start listens in the next.
-    QTemporaryDir own;
+    SocketFolder own;
     RunningInstance mine({runtime.path(), own.path()}, QStringLiteral("prefere"));
     QProcess listener;
     child(QStringLiteral("listens ") + mine.socketPaths().first(), listener);
@@ -558,7 +602,7 @@ TEST(RunningInstance, AnotherUsersFilesInTheTemporaryFolderNeitherHoldUpNorSplit
     if (!UnprivilegedChild::available()) {
         GTEST_SKIP() << "not root, or setpriv is missing: no other user to plant as";
     }
-    ReachableTemporaryDir programs;
+    TestTemporaryDir programs({.reachable = true});
     QFile::setPermissions(programs.path(), QFile::Permissions(0x7755));
 
     const struct
@@ -572,9 +616,13 @@ TEST(RunningInstance, AnotherUsersFilesInTheTemporaryFolderNeitherHoldUpNorSplit
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.kind);
-        ReachableTemporaryDir temporary;
+        // The other user's sockets lie in the runtime folder's place and in a folder of that
+        // user's beside it, no deeper than the program's own.
+        TestTemporaryDir temporary(
+            {.socketsBelow = {RuntimeSockets::belowTemporaryFolder(k_programme)},
+             .reachable = true});
         ASSERT_EQ(::chmod(QFile::encodeName(temporary.path()).constData(), 01777), 0);
-        QTemporaryDir cache;
+        TestTemporaryDir cache({.socketsBelow = {RuntimeSockets::belowCacheFolder(k_programme)}});
         const QString fallback = RuntimeFolder::fallback(temporary.path());
         const QStringList task = {QStringLiteral("plante"), QString::fromUtf8(c.kind),
                                   socketIn(temporary.path()), fallback, socketIn(fallback)};
@@ -657,9 +705,9 @@ TEST(RunningInstance, StartsAtTheSameMomentWhoseFoldersMeetMakeOneRunningCopy)
         }
         return;
     }
-    QTemporaryDir a;
-    QTemporaryDir b;
-    QTemporaryDir c;
+    SocketFolder a;
+    SocketFolder b;
+    SocketFolder c;
     const QList<QStringList> starts = {
         {a.path(), c.path()}, {b.path(), c.path()}, {c.path(), a.path()},
         {c.path(), b.path()}, {c.path()},           {a.path(), b.path(), c.path()},

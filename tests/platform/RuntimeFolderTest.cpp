@@ -1,6 +1,8 @@
 #include "platform/RuntimeFolder.h"
 #include "FolderEntries.h"
+#include "RuntimeSockets.h"
 #include "ScopedVariable.h"
+#include "TestTemporaryDir.h"
 #include "platform/RunningInstance.h"
 
 #include <QDir>
@@ -61,27 +63,35 @@ ino_t nodeOf(const QString& path)
     return ::lstat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_ino : 0;
 }
 
+// The program's socket in a folder.
+QString socketIn(const QString& folder)
+{
+    return QDir(folder).filePath(RunningInstance::socketName(k_programme));
+}
+
 // A folder below `root` whose name is long enough that the socket's path in the folder `inside`
 // makes of it (the folder itself, or a runtime folder in it) passes the longest name of a local
-// socket.
+// socket. The test builds that depth itself: at `root`, the socket's path still fits.
 QString tooLongFor(const QString& root, const std::function<QString(const QString&)>& inside)
 {
     QString folder = root;
-    while (
-        QFile::encodeName(QDir(inside(folder)).filePath(RunningInstance::socketName(k_programme)))
-            .size() <= 107) {
+    EXPECT_TRUE(TestTemporaryDir::fitsASocket(socketIn(inside(folder)))) << folder.toStdString();
+    while (TestTemporaryDir::fitsASocket(socketIn(inside(folder)))) {
         folder += QLatin1Char('a');
     }
     return folder;
 }
 
 // The places of the test's folders: the session's runtime folder, the temporary folder and the
-// cache folder.
+// cache folder, where the socket's path in the runtime folders they hold fits whatever the
+// machine's temporary folder.
 struct Folders
 {
-    QTemporaryDir session;
-    QTemporaryDir temporary;
-    QTemporaryDir cache;
+    // The session's runtime folders that the test judges lie in it, no deeper than this one.
+    TestTemporaryDir session{{.socketsBelow = {socketIn(QStringLiteral("another user's"))}}};
+    TestTemporaryDir temporary{
+        {.socketsBelow = {RuntimeSockets::belowTemporaryFolder(k_programme)}}};
+    TestTemporaryDir cache{{.socketsBelow = {RuntimeSockets::belowCacheFolder(k_programme)}}};
 
     QString fallback() const { return RuntimeFolder::fallback(temporary.path()); }
     QString cacheFallback() const
@@ -195,7 +205,11 @@ TEST(RuntimeFolder, TheFallbacksAreMadeForTheUserAlone)
         SCOPED_TRACE(mask);
         const mode_t before = ::umask(mask);
         const auto restore = qScopeGuard([before] { ::umask(before); });
-        QTemporaryDir root;
+        // The temporary folder, with the cache folder in it.
+        const TestTemporaryDir root(
+            {.socketsBelow = {RuntimeSockets::belowTemporaryFolder(k_programme),
+                              QStringLiteral("cache/") +
+                                  RuntimeSockets::belowCacheFolder(k_programme)}});
         const QString cacheHome = root.filePath(QStringLiteral("cache"));
         const QString cacheFallback = RuntimeFolder::cacheFallback(cacheHome, k_programme);
         const struct
@@ -341,7 +355,10 @@ TEST(RuntimeFolder, TheWayToTheCacheFolderIsTheUsersOrRoots)
                    ::lchown(QFile::encodeName(path).constData(), k_autre, k_autre) == 0;
         };
     };
-    QTemporaryDir root;
+    const TestTemporaryDir root(
+        {.socketsBelow = {
+             QStringLiteral("home/.cache/") + RuntimeSockets::belowCacheFolder(k_programme),
+             QStringLiteral("shared/cache/") + RuntimeSockets::belowCacheFolder(k_programme)}});
     // Where a link planted by another user leads: a folder of that user's, and one of the
     // user's own.
     const QString theirs = root.filePath(QStringLiteral("theirs"));
@@ -461,7 +478,7 @@ TEST(RuntimeFolder, TheWayToTheCacheFolderIsTheUsersOrRoots)
 TEST(RuntimeFolder, NothingIsEverMadeInTheCurrentFolder)
 {
     QTemporaryDir current;
-    QTemporaryDir cache;
+    const TestTemporaryDir cache({.socketsBelow = {RuntimeSockets::belowCacheFolder(k_programme)}});
     const QString before = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(current.path()));
     const auto restore = qScopeGuard([&before] { QDir::setCurrent(before); });
@@ -499,7 +516,12 @@ TEST(RuntimeFolder, NothingIsEverMadeInTheCurrentFolder)
 // serve, and nothing is made for it; when no place is left, the refusal says why for each.
 TEST(RuntimeFolder, AFolderTooDeepForTheSocketsNameIsRefused)
 {
-    QTemporaryDir root;
+    // Where the folders made deep lie.
+    const TestTemporaryDir root(
+        {.socketsBelow = {
+             socketIn(QStringLiteral("session")),
+             QStringLiteral("tmp/") + RuntimeSockets::belowTemporaryFolder(k_programme),
+             QStringLiteral("cache/") + RuntimeSockets::belowCacheFolder(k_programme)}});
     const QString session = tooLongFor(root.filePath(QStringLiteral("session")),
                                        [](const QString& path) { return path; });
     const QString temporary =
@@ -510,7 +532,7 @@ TEST(RuntimeFolder, AFolderTooDeepForTheSocketsNameIsRefused)
                    [](const QString& p) { return RuntimeFolder::cacheFallback(p, k_programme); });
     ASSERT_TRUE(makeFolder(session, 0700));
     ASSERT_TRUE(makeFolder(temporary, 0700));
-    QTemporaryDir cache;
+    const TestTemporaryDir cache({.socketsBelow = {RuntimeSockets::belowCacheFolder(k_programme)}});
     const RuntimeFolder inCache =
         RuntimeFolder::find({session, temporary, cache.path()}, k_programme);
     EXPECT_EQ(inCache.paths, QStringList{RuntimeFolder::cacheFallback(cache.path(), k_programme)});
@@ -530,7 +552,11 @@ TEST(RuntimeFolder, AFolderTooDeepForTheSocketsNameIsRefused)
 
 TEST(RuntimeFolder, WhereNoFolderCanBeMadeThereIsNone)
 {
-    QTemporaryDir root;
+    // The places are missing, not too deep.
+    const TestTemporaryDir root(
+        {.socketsBelow = {
+             QStringLiteral("none/") + RuntimeSockets::belowTemporaryFolder(k_programme),
+             QStringLiteral("none/.cache/") + RuntimeSockets::belowCacheFolder(k_programme)}});
     const QString missing = root.filePath(QStringLiteral("none"));
     const RuntimeFolder found = RuntimeFolder::find(
         {{}, missing, QDir(missing).filePath(QStringLiteral(".cache"))}, k_programme);

@@ -1,8 +1,9 @@
 #include "ChildEnd.h"
 #include "FolderEntries.h"
 #include "MountNamespace.h"
-#include "ReachableTemporaryDir.h"
+#include "RuntimeSockets.h"
 #include "TestHttpServer.h"
+#include "TestTemporaryDir.h"
 #include "UnprivilegedChild.h"
 #include "platform/RunningInstance.h"
 #include "platform/RuntimeFolder.h"
@@ -49,6 +50,23 @@ QString read(const QString& path)
 
 // The name of the program's socket in its runtime folder.
 const QString k_programme = QStringLiteral("punctavo_medica");
+
+// The program's sockets below a home of its own, which is also its runtime folder and holds its
+// temporary folders ("tmp", or "tmp-a" and "tmp-b") and its cache folder.
+QStringList socketsBelowAHome()
+{
+    return {RunningInstance::socketName(k_programme),
+            QStringLiteral("tmp-a/") + RuntimeSockets::belowTemporaryFolder(k_programme),
+            QStringLiteral(".cache/") + RuntimeSockets::belowCacheFolder(k_programme)};
+}
+
+// A home of the program's own, where the socket's path in each of its runtime folders fits
+// whatever the machine's temporary folder.
+class Home : public TestTemporaryDir
+{
+public:
+    Home() : TestTemporaryDir({.socketsBelow = socketsBelowAHome()}) {}
+};
 
 // The environment of a start of the program in its own home, which is also its runtime folder,
 // with a temporary folder of its own there. Its trace goes to its standard error.
@@ -274,7 +292,7 @@ bool samePixels(const QImage& a, const QImage& b)
 
 TEST(EndToEnd, LaunchesAndQuitsLeavingItsPreferences)
 {
-    QTemporaryDir home;
+    const Home home;
     ASSERT_TRUE(home.isValid());
     ASSERT_EQ(runProgram(home), 0);
     const QString first = read(prefsPath(home));
@@ -519,7 +537,7 @@ TEST(EndToEnd, InstalledTheProgramOpensItsFilesAndShowsItsIcons)
 
 TEST(EndToEnd, OneRunningProgramTakesTheFilesOfTheNextStarts)
 {
-    QTemporaryDir home;
+    const Home home;
     ASSERT_TRUE(home.isValid());
     const auto write = [&home](const char* name, const QByteArray& contents) {
         QFile file(home.filePath(QLatin1String(name)));
@@ -586,7 +604,7 @@ TEST(EndToEnd, AnEmptyArgumentKeepsNoOtherFileFromOpening)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        QTemporaryDir home;
+        const Home home;
         ASSERT_TRUE(home.isValid());
         ASSERT_TRUE(writeStateWithAText(home.filePath(QStringLiteral("etat.punctavo"))));
         const ReadWatch restore(home.filePath(QStringLiteral("etat.punctavo")));
@@ -609,7 +627,7 @@ TEST(EndToEnd, AnEmptyArgumentKeepsNoOtherFileFromOpening)
 // temporary folder (one of the test's here), and a later start still hands its files over.
 TEST(EndToEnd, WithoutARuntimeFolderTheSocketLiesInAFolderOfTheUsersOwn)
 {
-    QTemporaryDir home;
+    const Home home;
     ASSERT_TRUE(home.isValid());
     const QString temporary = home.filePath(QStringLiteral("tmp"));
     ASSERT_TRUE(QDir().mkdir(temporary));
@@ -641,10 +659,17 @@ TEST(EndToEnd, WithoutARuntimeFolderTheSocketLiesInAFolderOfTheUsersOwn)
 // of the test's own instead, in mount namespaces of their own.
 TEST(EndToEnd, WithoutATemporaryFolderOneProgramRunsAndNothingIsMadeWhereItStarts)
 {
-    QTemporaryDir standIn;
+    // The stand-in is the program's /tmp, and the test's way to the runtime folder there.
+    const TestTemporaryDir standIn(
+        {.socketsBelow = {RuntimeSockets::belowTemporaryFolder(k_programme)}});
     ASSERT_EQ(::chmod(QFile::encodeName(standIn.path()).constData(), 01777), 0);
     // The homes and current folders of the starts.
-    QTemporaryDir own;
+    const QString homeName = QStringLiteral("home-XXXXXX");
+    QStringList socketsBelowOwn;
+    for (const QString& socket : socketsBelowAHome()) {
+        socketsBelowOwn << homeName + QLatin1Char('/') + socket;
+    }
+    const TestTemporaryDir own({.socketsBelow = socketsBelowOwn});
     const QStringList through = MountNamespace::ownTemporaryFolder(
         standIn.path(), {own.path(), QStringLiteral(PUNCTAVO_PROGRAM)});
     if (through.isEmpty()) {
@@ -658,7 +683,7 @@ TEST(EndToEnd, WithoutATemporaryFolderOneProgramRunsAndNothingIsMadeWhereItStart
 
     for (const char* tmpdir : {"/nonexistent", "tmp"}) {
         SCOPED_TRACE(tmpdir);
-        QTemporaryDir home(own.filePath(QStringLiteral("home-XXXXXX")));
+        QTemporaryDir home(own.filePath(homeName));
         // Where the program starts, with a folder that a relative $TMPDIR names from there.
         QTemporaryDir current(own.filePath(QStringLiteral("current-XXXXXX")));
         ASSERT_TRUE(QDir(current.path()).mkdir(QStringLiteral("tmp")));
@@ -771,7 +796,7 @@ TEST(EndToEnd, ALaterStartFindsTheRunningProgramWhereverItListens)
         }
         return;
     }
-    QTemporaryDir home;
+    const Home home;
     const QProcessEnvironment withRuntimeFolder = environmentIn(home);
     const QString session = home.filePath(QStringLiteral("run"));
     ASSERT_TRUE(QDir().mkdir(session));
@@ -835,9 +860,10 @@ TEST(EndToEnd, ALaterStartFindsTheRunningProgramWhereverItListens)
     SCOPED_TRACE("another user's folder in the temporary folder, taken away");
     // The temporary folder, shared with the other user, who plants the program's runtime
     // folder there as a folder open to all, then removes it.
-    ReachableTemporaryDir shared;
+    const TestTemporaryDir shared(
+        {.socketsBelow = {RuntimeSockets::belowTemporaryFolder(k_programme)}, .reachable = true});
     ASSERT_EQ(::chmod(QFile::encodeName(shared.path()).constData(), 01777), 0);
-    ReachableTemporaryDir programs;
+    const TestTemporaryDir programs({.reachable = true});
     QFile::setPermissions(programs.path(), QFile::Permissions(0x7755));
     const QString planted = RuntimeFolder::fallback(shared.path());
     const auto asTheOtherUser = [&](const QString& task) {
@@ -868,7 +894,7 @@ TEST(EndToEnd, ALaterStartFindsTheRunningProgramWhereverItListens)
 // file over. Each start sees the folder read-only in a mount namespace of its own.
 TEST(EndToEnd, ARuntimeFolderOnAReadOnlyMountLeavesTheNextPlaceToServe)
 {
-    QTemporaryDir home;
+    const Home home;
     const QString session = home.filePath(QStringLiteral("run"));
     ASSERT_TRUE(QDir().mkdir(session));
     ASSERT_TRUE(
@@ -897,7 +923,7 @@ TEST(EndToEnd, ARuntimeFolderOnAReadOnlyMountLeavesTheNextPlaceToServe)
 // reasons two places are left out, one a line, and the build line's three lines.
 TEST(EndToEnd, TheTraceOnTheStandardErrorHasLinuxLineEnds)
 {
-    QTemporaryDir home;
+    const Home home;
     QProcessEnvironment environment = environmentIn(home);
     // A session's runtime folder others may enter, and a folder at the socket's name in the
     // temporary folder's place.

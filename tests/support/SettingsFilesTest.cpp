@@ -1,7 +1,7 @@
 #include "ChildEnd.h"
-#include "ReachableTemporaryDir.h"
 #include "ScopedVariable.h"
 #include "TestFolders.h"
+#include "TestTemporaryDir.h"
 #include "UnprivilegedChild.h"
 #include "controls/AlertResponder.h"
 #include "platform/FileAccess.h"
@@ -616,7 +616,7 @@ TEST_F(SettingsFiles, AWritableFileInAReadOnlyFolderIsSaved)
     }
 
     // Where the unprivileged user can reach the file.
-    ReachableTemporaryDir root;
+    TestTemporaryDir root({.reachable = true});
     const QString folder = QDir(root.path()).filePath(QStringLiteral("lecture_seule"));
     const QString path = writeFile(QDir(folder).filePath(QStringLiteral("etat.punctavo")), "avant");
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther |

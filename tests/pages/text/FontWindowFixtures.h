@@ -1,7 +1,7 @@
 #pragma once
 
 #include "FolderEntries.h"
-#include "ReachableTemporaryDir.h"
+#include "TestTemporaryDir.h"
 #include "platform/FontSystem.h"
 #include "support/bibliotheque_v2.h"
 
@@ -48,7 +48,7 @@ public:
     // The root of the tree: a temporary folder, or the one given.
     QString root() const { return givenRoot.isEmpty() ? tree.path() : givenRoot; }
 
-    ReachableTemporaryDir tree;
+    TestTemporaryDir tree{{.reachable = true}};
     QString givenRoot;
     QString machine;
     QString user;
