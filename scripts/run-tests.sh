@@ -13,4 +13,12 @@ else
 fi | xargs -0 -r clang-format --dry-run --Werror
 
 cd "$BUILD_DIR"
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)" --timeout 300
+# Every test's whole output goes into the JUnit file, so that a test that did not run can be
+# listed with its reason; the exit status stays that of the tests.
+results="$BUILD_DIR/Testing/results.xml"
+rm -f "$results"
+status=0
+QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)" --timeout 300 \
+    --output-junit "$results" --test-output-size-passed 1048576 || status=$?
+python3 "$ROOT/scripts/tests-not-run.py" "$results" || true
+exit "$status"
