@@ -2,6 +2,7 @@
 
 #include <QMutex>
 #include <QThread>
+#include <algorithm>
 #include <vector>
 
 struct ConnectionProbe::Mailbox
@@ -44,6 +45,13 @@ ConnectionProbe::~ConnectionProbe()
     } else {
         thread->wait();
     }
+}
+
+bool ConnectionProbe::aThreadIsStillAsking()
+{
+    const std::vector<QThread*>& threads = threadsLeftRunning();
+    return std::any_of(threads.begin(), threads.end(),
+                       [](const QThread* thread) { return thread->isRunning(); });
 }
 
 void ConnectionProbe::ask(Status status)

@@ -27,6 +27,10 @@ public:
     // Calls status on the probe's thread, unless a question is still being answered.
     void ask(Status status);
 
+    // Whether a probe that went left its thread still asking the system. That thread runs Qt's
+    // code, which the end of the process must not tear down under it.
+    static bool aThreadIsStillAsking();
+
 signals:
     void answered(bool connected);
 

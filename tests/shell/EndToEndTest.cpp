@@ -15,12 +15,14 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QImage>
+#include <QLibraryInfo>
 #include <QLocalSocket>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QThread>
 #include <algorithm>
 #include <csignal>
@@ -585,6 +587,38 @@ TEST(EndToEnd, OneRunningProgramTakesTheFilesOfTheNextStarts)
     EXPECT_EQ(last->exitCode(), 0);
     EXPECT_TRUE(stillRunning(*again));
     EXPECT_EQ(quit(*again), 0);
+}
+
+// A quit while the launch's version check still waits for the system to say whether the network
+// is there ends the program cleanly. The thread that asks the system is left inside Qt's code
+// (held here where Qt loads its network plugin): nothing is torn down under it, neither the
+// application object nor the libraries' own objects.
+TEST(EndToEnd, AQuitWhileTheSystemIsAskedAboutTheNetworkEndsTheProgramCleanly)
+{
+    const QDir plugins(QLibraryInfo::path(QLibraryInfo::PluginsPath) +
+                       QStringLiteral("/networkinformation"));
+    if (plugins.entryList(QDir::Files).isEmpty()) {
+        GTEST_SKIP() << "Qt has no network information plugin here ("
+                     << plugins.path().toStdString() << "): the system is never asked through one";
+    }
+    const Home home;
+    QProcessEnvironment environment = environmentIn(home);
+    environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(PUNCTAVO_HOLD_LIBRARY));
+    environment.insert(QStringLiteral("PUNCTAVO_HOLD_FOLDER"), home.path());
+    // A program built with AddressSanitizer lets the library be loaded before its runtime.
+    const QString sanitizer = environment.value(QStringLiteral("ASAN_OPTIONS"));
+    environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                       sanitizer + QLatin1String(sanitizer.isEmpty() ? "" : ":") +
+                           QStringLiteral("verify_asan_link_order=0"));
+    const std::unique_ptr<QProcess> program =
+        start(home, environment, {}, QProcess::SeparateChannels);
+    const auto letGo = qScopeGuard(
+        [&home] { QFile(home.filePath(QStringLiteral("release"))).open(QIODevice::WriteOnly); });
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&home] { return QFile::exists(home.filePath(QStringLiteral("held"))); }, 60000));
+    EXPECT_EQ(quit(*program), 0);
+    const QByteArray trace = program->readAllStandardError();
+    EXPECT_FALSE(trace.contains("destroying locked mutex")) << trace.toStdString();
 }
 
 // An empty argument names no document, and keeps none of the others from opening: a later start

@@ -548,12 +548,15 @@ TEST(ConnectionProbe, AnswersAndNeverHoldsItsEndForAQuestionTheSystemLeavesOpen)
     ASSERT_TRUE(question->asked.tryAcquire(1, 30000));
     probe.reset();
     EXPECT_FALSE(question->returned);
+    // Until the system answers, the end of the process must not tear Qt down under the thread.
+    EXPECT_TRUE(ConnectionProbe::aThreadIsStillAsking());
 
     // The system answers at last: the answer goes nowhere, and the thread lets go of the
     // question once it has seen that the probe is gone.
     question->answer.release();
     EXPECT_TRUE(QTest::qWaitFor([&question] { return question.use_count() == 1; }, 30000));
     EXPECT_TRUE(question->returned);
+    EXPECT_TRUE(QTest::qWaitFor([] { return !ConnectionProbe::aThreadIsStillAsking(); }, 30000));
     // Whatever the thread posted before letting go is delivered now.
     QCoreApplication::sendPostedEvents();
 }
