@@ -7,3 +7,11 @@ extern "C" const char* __asan_default_options()
 {
     return "intercept_tls_get_addr=0";
 }
+
+// Fontconfig leaks a little of what it reads of its configuration when the user's cache folder
+// lies deep (with $TMPDIR 80 bytes deep, the tests' cache folder does): a leak of that library's
+// own, which LeakSanitizer is told to leave out.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig.so\n";
+}
