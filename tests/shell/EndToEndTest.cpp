@@ -602,8 +602,14 @@ TEST(EndToEnd, AQuitWhileTheSystemIsAskedAboutTheNetworkEndsTheProgramCleanly)
                      << plugins.path().toStdString() << "): the system is never asked through one";
     }
     const Home home;
+    // LD_PRELOAD is a list split at blanks and colons, which the library's path may hold: the
+    // program inherits a descriptor of the library, which a path of /proc names.
+    const int library = ::open(PUNCTAVO_HOLD_LIBRARY, O_RDONLY);
+    ASSERT_GE(library, 0) << PUNCTAVO_HOLD_LIBRARY;
+    const auto closeLibrary = qScopeGuard([library] { ::close(library); });
     QProcessEnvironment environment = environmentIn(home);
-    environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(PUNCTAVO_HOLD_LIBRARY));
+    environment.insert(QStringLiteral("LD_PRELOAD"),
+                       QStringLiteral("/proc/self/fd/%1").arg(library));
     environment.insert(QStringLiteral("PUNCTAVO_HOLD_FOLDER"), home.path());
     // A program built with AddressSanitizer lets the library be loaded before its runtime.
     const QString sanitizer = environment.value(QStringLiteral("ASAN_OPTIONS"));
@@ -615,7 +621,8 @@ TEST(EndToEnd, AQuitWhileTheSystemIsAskedAboutTheNetworkEndsTheProgramCleanly)
     const auto letGo = qScopeGuard(
         [&home] { QFile(home.filePath(QStringLiteral("release"))).open(QIODevice::WriteOnly); });
     ASSERT_TRUE(QTest::qWaitFor(
-        [&home] { return QFile::exists(home.filePath(QStringLiteral("held"))); }, 60000));
+        [&home] { return QFile::exists(home.filePath(QStringLiteral("held"))); }, 60000))
+        << "no network plugin was held: " << program->readAllStandardError().toStdString();
     EXPECT_EQ(quit(*program), 0);
     const QByteArray trace = program->readAllStandardError();
     EXPECT_FALSE(trace.contains("destroying locked mutex")) << trace.toStdString();
